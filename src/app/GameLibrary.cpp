@@ -1,0 +1,1 @@
+// Anchors the game library for builds where no subsystem has sources yet.
