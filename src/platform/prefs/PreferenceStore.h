@@ -1,0 +1,59 @@
+#pragma once
+// One device's preference store: integers and strings by key, held in memory
+// and bound to one file. The host creates it, calls Load() once, installs it
+// for the game (PlayerPrefs::Install) and calls FlushIfDirty() at the end of
+// every frame and on quit; nothing is written from the destructor.
+//
+// A key holds either an int or a string: setting the other kind replaces it,
+// and reading it as the other kind gives the fallback. A file that cannot be
+// read or parsed is logged, moved aside to "<path>.bad" and the store starts
+// empty, so a damaged file never stops the game and is never lost.
+
+#include <string>
+
+#include "prefs/AtomicFile.h"
+#include "prefs/PrefsCodec.h"
+
+namespace prefs {
+
+class PreferenceStore {
+public:
+    explicit PreferenceStore(std::string path);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    // Replaces the contents with the file's. False when the file existed but
+    // was unusable (the store is then empty); a missing file is a fresh
+    // install and loads as empty.
+    bool Load();
+    // Writes the file when anything changed since the last write. False when
+    // the write failed; the store then stays dirty and retries next time.
+    bool FlushIfDirty();
+    bool isDirty() const { return dirty_; }
+
+    int GetInt(const std::string& key, int fallback = 0) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Tests simulate a crash between writing and renaming with this.
+    void SetBeforeRenameHook(AtomicFile::BeforeRename hook) { beforeRename_ = std::move(hook); }
+
+private:
+    void Set(const std::string& key, PrefValue value);
+    void SetAside(const std::string& reason);
+
+    std::string path_;
+    PrefEntries entries_;
+    bool dirty_ = false;
+    bool lastWriteFailed_ = false;
+    AtomicFile::BeforeRename beforeRename_;
+};
+
+}  // namespace prefs
