@@ -1,0 +1,44 @@
+#pragma once
+// The settings file named by --settings: a JSON object of server addresses
+// and similar values over built-in defaults. Every built-in address is on
+// loopback or empty, so a fresh install talks only to this machine, and no
+// secret is built in. Keys the defaults do not know are kept as they are; a
+// known key with a value of the wrong kind is logged and ignored. Values are
+// never logged (a settings file may hold a key).
+//
+// Each device thread reads the instance its host installed, or the built-in
+// defaults when none is.
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace app {
+
+class Settings {
+public:
+    Settings();
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    static void Install(Settings* settings);
+    static Settings& Current();
+
+    // Merges the file over the current values. False, with an error logged
+    // and nothing changed, when the file is missing, unreadable or not a
+    // JSON object.
+    bool Load(const std::string& path);
+
+    bool HasKey(const std::string& key) const;
+    // The fallback when the key is missing or holds another kind of value.
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    int GetInt(const std::string& key, int fallback = 0) const;
+    bool GetBool(const std::string& key, bool fallback = false) const;
+
+private:
+    std::unique_ptr<nlohmann::json> values_;
+};
+
+}  // namespace app

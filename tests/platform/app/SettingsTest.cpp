@@ -1,0 +1,118 @@
+#include "app/Settings.h"
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "fixtures/ScratchFolder.h"
+
+using app::Settings;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    fixtures::ScratchFolder folder;
+    engine::LogCapture log;
+    Settings settings;
+
+    bool LoadText(const std::string& text) {
+        fixtures::ScratchFolder::Write(folder.File("settings.json"), text);
+        return settings.Load(folder.File("settings.json"));
+    }
+    void ExpectDefaults() {
+        EXPECT_EQ(settings.GetString("gameServerBaseAddress"), "http://127.0.0.1:8080/");
+        EXPECT_EQ(settings.GetString("roomsServerHost"), "127.0.0.1");
+        EXPECT_EQ(settings.GetInt("roomsServerPort"), 5055);
+        EXPECT_EQ(settings.GetString("configDocumentUrl", "x"), "");
+        EXPECT_EQ(settings.GetString("reachability"), "auto");
+    }
+};
+
+TEST_F(SettingsTest, BuiltInValuesStayOnThisMachine) {
+    ExpectDefaults();
+    EXPECT_EQ(settings.GetString("referDocumentUrl", "x"), "");
+    EXPECT_EQ(settings.GetString("pingAddress"), "127.0.0.1");
+}
+
+TEST_F(SettingsTest, FileValuesReplaceDefaultsAndUnknownKeysAreKept) {
+    ASSERT_TRUE(LoadText(R"({
+        "gameServerBaseAddress": "http://10.0.0.2:9000/",
+        "roomsServerPort": 6000,
+        "reachability": "off",
+        "chatMessagesUrl": "http://127.0.0.1:8080/chat.json",
+        "showLogViewer": true,
+        "retries": 3
+    })"));
+    EXPECT_EQ(settings.GetString("gameServerBaseAddress"), "http://10.0.0.2:9000/");
+    EXPECT_EQ(settings.GetInt("roomsServerPort"), 6000);
+    EXPECT_EQ(settings.GetString("reachability"), "off");
+    EXPECT_EQ(settings.GetString("roomsServerHost"), "127.0.0.1");
+    EXPECT_EQ(settings.GetString("chatMessagesUrl"), "http://127.0.0.1:8080/chat.json");
+    EXPECT_TRUE(settings.GetBool("showLogViewer"));
+    EXPECT_EQ(settings.GetInt("retries"), 3);
+    // Reading a value as another kind gives the fallback.
+    EXPECT_EQ(settings.GetInt("chatMessagesUrl", -1), -1);
+    EXPECT_EQ(settings.GetString("retries", "none"), "none");
+    EXPECT_FALSE(settings.GetBool("retries", false));
+    EXPECT_EQ(settings.GetInt("missing", 9), 9);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SettingsTest, WrongTypesAreLoggedAndIgnoredWithoutTheirValues) {
+    ASSERT_TRUE(LoadText(R"({
+        "gameServerBaseAddress": 8080,
+        "roomsServerPort": "5056-secret",
+        "roomsServerHost": null,
+        "reachability": ["on"],
+        "pingAddress": "127.0.0.2"
+    })"));
+    EXPECT_EQ(settings.GetString("gameServerBaseAddress"), "http://127.0.0.1:8080/");
+    EXPECT_EQ(settings.GetInt("roomsServerPort"), 5055);
+    EXPECT_EQ(settings.GetString("roomsServerHost"), "127.0.0.1");
+    EXPECT_EQ(settings.GetString("reachability"), "auto");
+    EXPECT_EQ(settings.GetString("pingAddress"), "127.0.0.2");
+    EXPECT_EQ(log.lines().size(), 4u);
+    EXPECT_TRUE(log.Contains("\"roomsServerPort\""));
+    EXPECT_FALSE(log.Contains("secret"));
+
+    log.Clear();
+    ASSERT_TRUE(LoadText(R"({"roomsServerPort": 4294967296, "configDocumentUrl": 1.5})"));
+    EXPECT_EQ(settings.GetInt("roomsServerPort"), 5055);
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST_F(SettingsTest, MalformedFilesLeaveTheValuesAsTheyWere) {
+    const char* malformed[] = {"", "{", "[1, 2]", "\"text\"", "{\"roomsServerPort\": 6000,}", "{\"a\": 1} trailing"};
+    for (const char* text : malformed) {
+        log.Clear();
+        EXPECT_FALSE(LoadText(text)) << text;
+        EXPECT_TRUE(log.Contains("[error] settings:")) << text;
+        ExpectDefaults();
+    }
+}
+
+TEST_F(SettingsTest, AMissingFileIsAClearError) {
+    EXPECT_FALSE(settings.Load(folder.File("absent.json")));
+    EXPECT_TRUE(log.Contains("[error] settings: cannot read the settings file " + folder.File("absent.json")));
+    ExpectDefaults();
+}
+
+TEST_F(SettingsTest, EachThreadReadsItsInstalledSettingsOrTheDefaults) {
+    ASSERT_TRUE(LoadText(R"({"roomsServerPort": 7000})"));
+    Settings::Install(&settings);
+    EXPECT_EQ(Settings::Current().GetInt("roomsServerPort"), 7000);
+    int otherPort = 0;
+    std::thread([&] { otherPort = Settings::Current().GetInt("roomsServerPort"); }).join();
+    EXPECT_EQ(otherPort, 5055);
+
+    auto shortLived = std::make_unique<Settings>();
+    Settings::Install(shortLived.get());
+    shortLived.reset();
+    EXPECT_EQ(&Settings::Current(), &Settings::Current());
+    EXPECT_EQ(Settings::Current().GetInt("roomsServerPort"), 5055);
+    Settings::Install(nullptr);
+}
+
+}  // namespace
