@@ -1,0 +1,17 @@
+#pragma once
+
+#include "input/Vector2.h"
+
+namespace input {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger on the screen; position in screen pixels, origin bottom-left,
+// y up.
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    TouchPhase phase = TouchPhase::Canceled;
+};
+
+}  // namespace input
