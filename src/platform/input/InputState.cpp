@@ -172,10 +172,7 @@ bool InputState::GetMouseButtonDown(int button) const { return Flag(MouseButton(
 
 bool InputState::GetMouseButtonUp(int button) const { return Flag(MouseButton(button), &Button::up); }
 
-void InputState::Scroll(Vector2 delta) {
-    scrollDelta_.x += delta.x;
-    scrollDelta_.y += delta.y;
-}
+void InputState::Scroll(Vector2 delta) { scrollDelta_ = scrollDelta_ + delta; }
 
 void InputState::TypeText(const std::string& text) { typed_ += text; }
 

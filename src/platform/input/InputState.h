@@ -29,6 +29,8 @@
 
 namespace input {
 
+using engine::Vector2;
+
 class InputState {
 public:
     static constexpr int MouseFingerId = -1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/Vector2.h"
+#include "engine/Math.h"
 
 namespace input {
 
@@ -10,7 +10,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 // y up.
 struct Touch {
     int fingerId = 0;
-    Vector2 position;
+    engine::Vector2 position;
     TouchPhase phase = TouchPhase::Canceled;
 };
 

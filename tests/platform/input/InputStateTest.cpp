@@ -12,7 +12,7 @@ using input::InputState;
 using input::KeyCode;
 using input::Touch;
 using input::TouchPhase;
-using input::Vector2;
+using engine::Vector2;
 
 namespace {
 
