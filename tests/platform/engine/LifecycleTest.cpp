@@ -5,16 +5,17 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
-#include "engine/SceneManager.h"
 #include "engine/World.h"
 
 using namespace engine;
 
 namespace {
+using Journal = std::vector<std::string>;
+
 // Records its callbacks into a shared journal.
 class Recorder : public Behaviour {
 public:
-    explicit Recorder(std::vector<std::string>* journal, std::string label = "r") : journal_(journal), label_(std::move(label)) {}
+    Recorder(Journal* journal, std::string label) : journal_(journal), label_(std::move(label)) {}
     void Awake() override {
         Note("Awake");
         World::Current().SubscribeSceneLoaded(this, [this](const std::string& s) { Note("SceneLoaded " + s); });
@@ -24,17 +25,40 @@ public:
     void Start() override { Note("Start"); }
     void Update() override { Note("Update"); }
     void OnDestroy() override { Note("OnDestroy"); }
+    void Note(const std::string& what) { journal_->push_back(label_ + ":" + what); }
 
 private:
-    void Note(const std::string& what) { journal_->push_back(label_ + ":" + what); }
-    std::vector<std::string>* journal_;
+    Journal* journal_;
     std::string label_;
+};
+
+// A persistent single instance as the game's services make them: the first
+// one stays, a later copy destroys itself but finishes its creation step.
+class Service : public Behaviour {
+public:
+    static inline thread_local Service* _instance = nullptr;
+    explicit Service(Journal* journal) : journal_(journal) {}
+    void Awake() override {
+        if (_instance && _instance != this) {
+            Destroy(&gameObject());
+        } else {
+            _instance = this;
+            DontDestroyOnLoad(&gameObject());
+        }
+        journal_->push_back("rest of Awake");
+    }
+    void OnDestroy() override {
+        if (_instance == this) _instance = nullptr;
+    }
+
+private:
+    Journal* journal_;
 };
 }  // namespace
 
 TEST(Lifecycle, SceneLoadRunsCreationNoticeStartThenUpdates) {
+    Journal journal;  // outlives the world, whose teardown still reports
     World world;
-    std::vector<std::string> journal;
     World::RegisterScene("LifecycleScene", [&] {
         GameObject* a = GameObject::Create("A");
         a->AddComponent<Recorder>(&journal, "a");
@@ -44,8 +68,150 @@ TEST(Lifecycle, SceneLoadRunsCreationNoticeStartThenUpdates) {
     world.LoadScene("LifecycleScene");
     world.Frame();
     world.Frame();
-    std::vector<std::string> expected = {
-        "a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "a:SceneLoaded LifecycleScene", "b:SceneLoaded LifecycleScene",
-        "a:Start", "b:Start", "a:Update", "b:Update", "a:Update", "b:Update"};
+    Journal expected = {"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "a:SceneLoaded LifecycleScene",
+                        "b:SceneLoaded LifecycleScene", "a:Start", "b:Start", "a:Update", "b:Update",
+                        "a:Update", "b:Update"};
     EXPECT_EQ(journal, expected);
+}
+
+TEST(Lifecycle, ComponentsOfAnInactiveObjectWakeAtItsFirstActivation) {
+    Journal journal;  // outlives the world, whose teardown still reports
+    World world;
+    GameObject* panel = GameObject::Create("Panel");
+    panel->SetActive(false);
+    auto* r = panel->AddComponent<Recorder>(&journal, "p");
+    world.Frame();
+    EXPECT_TRUE(journal.empty());
+    panel->SetActive(true);
+    world.Frame();
+    r->SetEnabled(false);
+    world.Frame();
+    panel->SetActive(false);
+    Journal expected = {"p:Awake", "p:OnEnable", "p:Start", "p:Update", "p:OnDisable"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST(Lifecycle, LoadSceneWaitsForTheEndOfTheFrameAndKeepsPersistentObjects) {
+    Journal journal;  // outlives the world, whose teardown still reports
+    World world;
+    World::RegisterScene("First", [&] {
+        GameObject::Create("Keep")->AddComponent<Recorder>(&journal, "keep");
+        GameObject::Create("Drop")->AddComponent<Recorder>(&journal, "drop");
+        DontDestroyOnLoad(GameObject::FindInScenes("Keep"));
+    });
+    World::RegisterScene("Second", [&] { GameObject::Create("New")->AddComponent<Recorder>(&journal, "new"); });
+    world.LoadScene("First");
+    world.Frame();
+
+    // Requested during Update: the rest of the frame still runs in the old scene.
+    class Loader : public Behaviour {
+    public:
+        explicit Loader(Journal* j) : j_(j) {}
+        void Update() override {
+            if (done_) return;
+            done_ = true;
+            World::Current().LoadScene("Second");
+            j_->push_back("requested");
+        }
+        Journal* j_;
+        bool done_ = false;
+    };
+    GameObject::FindInScenes("Drop")->AddComponent<Loader>(&journal);
+    journal.clear();
+    world.Frame();  // Loader starts and requests the load in its first Update
+    EXPECT_EQ(world.activeSceneName(), "Second");
+    Journal expected = {"keep:Update", "drop:Update", "requested",
+                        "drop:OnDisable", "drop:OnDestroy", "new:Awake", "new:OnEnable",
+                        "keep:SceneLoaded Second", "new:SceneLoaded Second"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_NE(GameObject::FindInScenes("Keep"), nullptr);
+    EXPECT_EQ(GameObject::FindInScenes("Drop"), nullptr);
+}
+
+TEST(Lifecycle, DestroyIsDeferredAndClearsTheSingleInstance) {
+    Journal journal;  // outlives the world, whose teardown still reports
+    World world;
+    GameObject* go = GameObject::Create("Service");
+    go->AddComponent<Service>(&journal);
+    ASSERT_EQ(Service::_instance, go->GetComponent<Service>());
+
+    Weak<GameObject> weak(go);
+    Destroy(go);
+    EXPECT_TRUE(weak);  // still there until the end of the frame
+    EXPECT_EQ(Service::_instance, go->GetComponent<Service>());
+    world.Frame();
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(Service::_instance, nullptr);
+}
+
+TEST(Lifecycle, ALaterCopyOfASingleInstanceFinishesAwakeThenGoes) {
+    Journal journal;  // outlives the world, whose teardown still reports
+    World world;
+    World::RegisterScene("WithService", [&] { GameObject::Create("Service")->AddComponent<Service>(&journal); });
+    world.LoadScene("WithService");
+    Service* first = Service::_instance;
+    world.LoadScene("WithService");  // the scene brings a second copy
+    Journal expected = {"rest of Awake", "rest of Awake"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(Service::_instance, first);
+    int copies = 0;
+    for (GameObject* r : world.roots()) copies += r->name() == "Service";
+    EXPECT_EQ(copies, 1);  // the copy went before any frame ran
+}
+
+TEST(Lifecycle, DelayedDestroyFollowsScaledTime) {
+    World world;
+    Weak<GameObject> go(GameObject::Create("Toast"));
+    Destroy(go.get(), 0.5f);
+    for (int i = 0; i < 29; ++i) world.Frame();
+    EXPECT_TRUE(go);
+    world.Frame();
+    EXPECT_FALSE(go);
+}
+
+TEST(Lifecycle, InstantiateCopiesTheSubtreeAndWakesTheCopies) {
+    Journal journal;  // outlives the world, whose teardown still reports
+    World world;
+    GameObject* prefab = GameObject::Create("Row");
+    prefab->SetActive(false);
+    prefab->AddComponent<Recorder>(&journal, "row");
+    GameObject::Create("Label", prefab)->transform().anchoredPosition = {5, 7};
+    prefab->SetActive(true);
+    journal.clear();
+
+    GameObject* list = GameObject::Create("List");
+    GameObject* copy = Instantiate(*prefab, list);
+    EXPECT_EQ(copy->name(), "Row(Clone)");
+    EXPECT_EQ(copy->parent(), list);
+    ASSERT_NE(copy->Find("Label"), nullptr);
+    EXPECT_EQ(copy->Find("Label")->transform().anchoredPosition, (Vector2{5, 7}));
+    EXPECT_NE(copy->GetComponent<Recorder>(), prefab->GetComponent<Recorder>());
+    Journal expected = {"row:Awake", "row:OnEnable"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST(Lifecycle, HierarchyLookupsAndSiblingOrder) {
+    World world;
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* board = GameObject::Create("Board", canvas);
+    GameObject* a = GameObject::Create("A", board);
+    GameObject* b = GameObject::Create("B", board);
+    GameObject* c = GameObject::Create("C", board);
+    c->SetTag("Player");
+    EXPECT_EQ(canvas->Find("Board/B"), b);
+    EXPECT_EQ(GameObject::FindInScenes("Canvas/Board/C"), c);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), c);
+    EXPECT_EQ(b->path(), "Canvas/Board/B");
+
+    c->SetAsFirstSibling();
+    EXPECT_EQ(board->GetChild(0), c);
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    a->SetAsLastSibling();
+    EXPECT_EQ(board->GetChild(2), a);
+
+    board->SetActive(false);
+    EXPECT_EQ(GameObject::FindInScenes("C"), nullptr);  // scene lookups see active objects only
+    EXPECT_EQ(canvas->Find("Board/C"), c);              // child lookups see all
+    b->SetParent(canvas);
+    EXPECT_TRUE(b->activeInHierarchy());
 }
