@@ -1,1 +1,0 @@
-// Anchors the game library for builds where no subsystem has sources yet.
