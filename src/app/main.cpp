@@ -5,28 +5,32 @@
 #include "app/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "host/HeadlessHost.h"
+#include "host/Device.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
 int RunHeadless(const app::CommandLine& cl) {
-    host::HostOptions options;
+    host::DeviceOptions options;
     if (cl.seed) options.seed = *cl.seed;
     options.dataDir = cl.dataDir;
-    host::HeadlessHost host(options);
-    host.LoadScene(scenes::kFirstScene);
-    if (cl.seconds) {
-        host.RunFor(*cl.seconds);
-        return 0;
+    options.settingsFile = cl.settingsFile;
+    host::Device device(options);
+    if (!device.settingsLoaded()) {
+        std::fprintf(stderr, "ludo: cannot use the settings file %s\n", cl.settingsFile.c_str());
+        return 2;
     }
-    // Without a limit, keep pace with real time.
-    const auto step = std::chrono::duration<double>(engine::Time::kStep);
+    device.world().LoadScene(scenes::kFirstScene);
+    // With a time limit, run as fast as possible; otherwise keep pace with real time.
+    const auto frames = cl.seconds ? static_cast<std::int64_t>(engine::Time::SecondsToTicks(*cl.seconds)) : -1;
+    const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(engine::Time::kStep));
     auto next = std::chrono::steady_clock::now();
-    for (;;) {
-        host.Step();
-        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
-        std::this_thread::sleep_until(next);
+    for (std::int64_t i = 0; (frames < 0 || i < frames) && !device.quitRequested(); ++i) {
+        device.Frame();
+        if (frames < 0) std::this_thread::sleep_until(next += step);
     }
+    device.Quit();
+    return 0;
 }
 }  // namespace
 

@@ -1,11 +1,9 @@
 #include "host/HeadlessHost.h"
 
-#include <cmath>
 #include <random>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "input/Input.h"
 
 namespace host {
 namespace {
@@ -17,41 +15,35 @@ std::filesystem::path MakeTempDataDir() {
         if (std::filesystem::create_directory(dir, ec)) return dir;
     }
     engine::LogError("could not make a temporary data folder");
-    return std::filesystem::temp_directory_path();
+    return {};
 }
 }  // namespace
 
-HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
-    if (options_.dataDir.empty()) {
+HeadlessHost::HeadlessHost(HostOptions options) {
+    dataDir_ = options.dataDir;
+    if (dataDir_.empty()) {
         dataDir_ = MakeTempDataDir();
         ownsDataDir_ = true;
-    } else {
-        dataDir_ = options_.dataDir;
-        std::filesystem::create_directories(dataDir_);
     }
-    world_ = std::make_unique<engine::World>(options_.seed);
-    world_->SetCanvasSize({static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)});
-    input::Input::Install(&input_);
+    DeviceOptions d;
+    d.seed = options.seed;
+    d.dataDir = dataDir_.string();
+    d.settingsFile = options.settingsFile;
+    d.screen = options.screen;
+    device_ = std::make_unique<Device>(d);
 }
 
 HeadlessHost::~HeadlessHost() {
-    world_->MakeCurrent();
-    world_.reset();
-    if (input::Input::Current() == &input_) input::Input::Install(nullptr);
-    if (ownsDataDir_) {
+    device_.reset();
+    if (ownsDataDir_ && !dataDir_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
 }
 
-void HeadlessHost::LoadScene(const std::string& name) { world_->LoadScene(name); }
+void HeadlessHost::LoadScene(const std::string& name) { world().LoadScene(name); }
 
-// Input injected between steps belongs to the next frame, so the frame
-// boundary comes after each frame.
-void HeadlessHost::Step() {
-    world_->Frame();
-    input_.BeginFrame();
-}
+void HeadlessHost::Step() { device_->Frame(); }
 
 void HeadlessHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) Step();
@@ -69,7 +61,7 @@ bool HeadlessHost::RunUntil(const std::function<bool()>& done, double limitSecon
 }
 
 void HeadlessHost::PressKey(input::KeyCode key) {
-    input_.PressKey(key);
+    input().PressKey(key);
     Step(2);
 }
 

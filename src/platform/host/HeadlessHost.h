@@ -8,8 +8,9 @@
 //   host.Tap("Canvas/Board/Dice1/AnimatedDice");
 //   host.RunFor(1.0);
 //
-// The host binds its World, input and services to the thread that made it;
-// several hosts can run at once on separate threads.
+// Input injected through input() between steps reaches the next frame. The
+// host binds its device to the thread that made it; several hosts can run at
+// once on separate threads.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,8 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/World.h"
-#include "input/InputState.h"
+#include "host/Device.h"
 
 namespace host {
 
@@ -26,9 +26,8 @@ struct HostOptions {
     std::uint64_t seed = 1;
     // Empty: a fresh temporary folder, removed with the host.
     std::filesystem::path dataDir;
-    int screenWidth = 1080;
-    int screenHeight = 1920;
-    float dpi = 420;
+    std::string settingsFile;
+    app::ScreenMetrics screen;  // a phone held upright
 };
 
 class HeadlessHost {
@@ -38,8 +37,9 @@ public:
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
-    engine::World& world() { return *world_; }
-    input::InputState& input() { return input_; }
+    Device& device() { return *device_; }
+    engine::World& world() { return device_->world(); }
+    input::InputState& input() { return device_->input(); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     void LoadScene(const std::string& name);
@@ -53,17 +53,14 @@ public:
     // of unscaled time have passed; true when `done` held.
     bool RunUntil(const std::function<bool()>& done, double limitSeconds);
 
-    // Input injected through input() between steps reaches the next frame.
     // A key pressed and released: down in one frame, up in the next.
     void PressKey(input::KeyCode key);
     void PressBack() { PressKey(input::KeyCode::Escape); }
 
 private:
-    HostOptions options_;
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;
-    input::InputState input_;
-    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<Device> device_;
 };
 
 }  // namespace host

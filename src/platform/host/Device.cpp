@@ -1,0 +1,55 @@
+#include "host/Device.h"
+
+#include "app/Application.h"
+#include "input/Input.h"
+#include "prefs/PlayerPrefs.h"
+
+namespace host {
+
+Device::Device(const DeviceOptions& options) {
+    if (!options.dataDir.empty()) app_.SetDataDir(options.dataDir);
+    app_.screen = options.screen;
+    app_.urlMode = options.urlMode;
+    if (!options.settingsFile.empty()) settingsLoaded_ = settings_.Load(options.settingsFile);
+    preferences_ = std::make_unique<prefs::PreferenceStore>(app_.PersistentDataPath() + "/prefs.txt");
+    preferences_->Load();
+    world_ = std::make_unique<engine::World>(options.seed);
+    world_->SetCanvasSize({static_cast<float>(options.screen.width), static_cast<float>(options.screen.height)});
+    Install();
+    world_->AddPhaseHandler(engine::FramePhase::EndOfFrame, [this] { preferences_->FlushIfDirty(); });
+}
+
+Device::~Device() {
+    MakeCurrent();
+    world_.reset();  // teardown callbacks may still save preferences
+    preferences_->FlushIfDirty();
+    if (prefs::PlayerPrefs::Current() == preferences_.get()) prefs::PlayerPrefs::Install(nullptr);
+    if (input::Input::Current() == &input_) input::Input::Install(nullptr);
+    if (app::Application::Current() == &app_) app::Application::Install(nullptr);
+}
+
+void Device::Install() {
+    app::Application::Install(&app_);
+    app::Settings::Install(&settings_);
+    prefs::PlayerPrefs::Install(preferences_.get());
+    input::Input::Install(&input_);
+}
+
+void Device::MakeCurrent() {
+    world_->MakeCurrent();
+    Install();
+}
+
+void Device::Frame() {
+    world_->Frame();
+    input_.BeginFrame();
+}
+
+void Device::Quit() {
+    if (quitSent_) return;
+    quitSent_ = true;
+    world_->SendApplicationQuit();
+    preferences_->FlushIfDirty();
+}
+
+}  // namespace host

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "app/Application.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "host/HeadlessHost.h"
+#include "input/Input.h"
+#include "prefs/PlayerPrefs.h"
+
+namespace {
+class BackCounter : public engine::Behaviour {
+public:
+    int presses = 0;
+    void Update() override { presses += input::Input::GetKeyDown(input::KeyCode::Escape); }
+};
+}  // namespace
+
+TEST(HeadlessHost, StepsTheVirtualClockAndStopsRunUntilAtItsLimit) {
+    host::HeadlessHost host;
+    host.RunFor(0.5);
+    EXPECT_EQ(engine::Time::frameCount(), 30);
+    EXPECT_FLOAT_EQ(engine::Time::time(), 0.5f);
+    int frames = 0;
+    EXPECT_TRUE(host.RunUntil([&] { return ++frames > 10; }, 5));
+    EXPECT_FALSE(host.RunUntil([] { return false; }, 1));
+    EXPECT_EQ(engine::Time::frameCount(), 30 + 10 + 60);
+}
+
+TEST(HeadlessHost, PressingAKeyReachesTheNextFrameOnce) {
+    host::HeadlessHost host;
+    auto* counter = engine::GameObject::Create("Keys")->AddComponent<BackCounter>();
+    host.Step();
+    host.PressBack();
+    host.Step(3);
+    EXPECT_EQ(counter->presses, 1);
+}
+
+TEST(HeadlessHost, PreferencesAreSavedAtTheEndOfTheFrameInItsOwnDataFolder) {
+    std::filesystem::path dir;
+    {
+        host::HeadlessHost host;
+        dir = host.dataDir();
+        EXPECT_EQ(app::Application::persistentDataPath(), dir.string());
+        prefs::PlayerPrefs::SetString("UserCoins", "25000");
+        host.Step();
+        host::HeadlessHost again({.dataDir = dir});
+        EXPECT_EQ(prefs::PlayerPrefs::GetString("UserCoins"), "25000");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir));  // a fresh folder goes with its host
+}
+
+TEST(HeadlessHost, DevicesOnSeparateThreadsKeepTheirOwnState) {
+    int frames[2] = {0, 0};
+    auto run = [&](int i) {
+        host::HeadlessHost host({.seed = static_cast<std::uint64_t>(i + 1)});
+        prefs::PlayerPrefs::SetInt("device", i);
+        host.RunFor(1.0 + i);
+        frames[i] = engine::Time::frameCount() + 1000 * prefs::PlayerPrefs::GetInt("device");
+    };
+    std::thread a(run, 0), b(run, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(frames[0], 60);
+    EXPECT_EQ(frames[1], 1120);
+}
+
+TEST(GameExecutable, RunsHeadlessForTheGivenSecondsAndLogsItsFirstScene) {
+    auto dir = std::filesystem::temp_directory_path() / "ludo-exe-test";
+    std::string cmd = std::string(LUDO_BINARY) + " --headless --seconds 5 --data-dir " + dir.string() + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    int status = pclose(p);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("scene loaded: "), std::string::npos) << out;
+}
+
+TEST(GameExecutable, RefusesAnUnknownOption) {
+    std::string cmd = std::string(LUDO_BINARY) + " --no-such-option >/dev/null 2>&1";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+}
