@@ -1,0 +1,83 @@
+#include "match/state/GameManager.h"
+
+#include <charconv>
+#include <string>
+
+#include "account/ServerRequest.h"
+#include "app/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "match/state/Utility.h"
+#include "prefs/PlayerPrefs.h"
+
+using prefs::PlayerPrefs;
+
+namespace {
+std::string BalanceText(double value) {
+    char text[64];
+    auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+}  // namespace
+
+void GameManager::Awake() {
+    if (_obj != nullptr) {
+        engine::Destroy(&gameObject());
+    } else {
+        _obj = this;
+        engine::DontDestroyOnLoad(&gameObject());
+    }
+    isIndia = app::Application::timeZoneStandardName() == "IST";
+    app::Application::SetVSyncCount(2);
+    app::Application::SetTargetFrameRate(45);
+    isDataCleared = PlayerPrefs::GetInt("IS_OLD_DATA_AVAILABLE") == 0;
+}
+
+void GameManager::Start() {
+    InitVariables();
+    if (PlayerPrefs::GetInt("RATE_OCCURANCE") == 0) PlayerPrefs::SetInt("RATE_OCCURANCE", ratePopupOccurance);
+}
+
+void GameManager::OnDestroy() {
+    if (_obj == this) _obj = nullptr;
+}
+
+double GameManager::ReadBalance() {
+    const std::string text = PlayerPrefs::GetString("UserCoins");
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != end) {
+        engine::LogWarning("UserCoins is not a number (\"", text, "\"); read as 0");
+        return 0;
+    }
+    return value;
+}
+
+void GameManager::CoinTransaction(double coins) {
+    PlayerPrefs::SetString("UserCoins", BalanceText(ReadBalance() + coins));
+    if (ServerRequest::_obj != nullptr) ServerRequest::_obj->UpdateCoinsToServer();
+}
+
+bool GameManager::IsEnoughCoins(int _coins) {
+    if (ReadBalance() >= _coins) return true;
+    if (Utility::_obj != nullptr) Utility::_obj->ShowToastMessage(noEnoughCoinsText);
+    return false;
+}
+
+bool GameManager::IsValidLobby(int _lobbyNumber) {
+    const int index = _lobbyNumber - 1;
+    if (index < 0 || index >= static_cast<int>(lobbyEntryAmount.size())) {
+        engine::LogWarning("IsValidLobby: no lobby ", _lobbyNumber);
+        return false;
+    }
+    return ReadBalance() >= lobbyEntryAmount[index];
+}
+
+void GameManager::InitVariables() {
+    _phaseColor = {engine::Color::FromBytes(33, 195, 242), engine::Color::FromBytes(33, 195, 100),
+                   engine::Color::FromBytes(255, 35, 35)};
+    _colorPhaseTime = {20, 12, 7};
+    isBgMusicRunning = false;
+    userDefaultCoins = 25000;
+}
