@@ -1,0 +1,38 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using app::CommandLine;
+
+TEST(CommandLine, ReadsEveryOption) {
+    std::string error;
+    auto cl = CommandLine::Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/d",
+                                  "--settings", "s.json", "--screenshot", "out.png"},
+                                 error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->headless);
+    EXPECT_DOUBLE_EQ(*cl->seconds, 2.5);
+    EXPECT_EQ(*cl->seed, 42u);
+    EXPECT_EQ(cl->dataDir, "/tmp/d");
+    EXPECT_EQ(cl->settingsFile, "s.json");
+    EXPECT_EQ(cl->screenshot, "out.png");
+}
+
+TEST(CommandLine, RefusesBadArgumentsWithAClearReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    } cases[] = {
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "soon"}, "--seconds needs a number, not \"soon\""},
+        {{"--seconds", "-1"}, "--seconds needs a number, not \"-1\""},
+        {{"--seed", "1.5"}, "--seed needs a whole number, not \"1.5\""},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--fast"}, "unknown option \"--fast\""},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(c.args, error));
+        EXPECT_EQ(error, c.reason);
+    }
+}
