@@ -1,0 +1,35 @@
+#include "ui/Text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ui {
+
+namespace {
+thread_local Text::Measurer measurer;
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+}  // namespace
+
+void Text::SetMeasurer(Measurer m) { measurer = std::move(m); }
+
+engine::Vector2 Text::PreferredSize() const {
+    if (measurer) return measurer(text, font, fontSize);
+    return Estimate(text, fontSize);
+}
+
+engine::Vector2 Text::Estimate(std::string_view text, int fontSize) {
+    if (text.empty()) return {0, 0};
+    int lines = 1, longest = 0, current = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            ++lines;
+            current = 0;
+        } else if (!IsContinuationByte(c)) {
+            longest = std::max(longest, ++current);
+        }
+    }
+    return {0.55f * fontSize * longest, 1.15f * fontSize * lines};
+}
+
+}  // namespace ui
