@@ -1,0 +1,296 @@
+#include "InProcessNetwork.h"
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <random>
+#include <tuple>
+
+#include "rooms/WireCodec.h"
+
+namespace rooms {
+
+// Read by device threads while the test thread may change them.
+struct InProcessNetwork::Endpoint {
+    std::string name;
+    std::atomic<std::int64_t> delayMs{0}, jitterMs{0};
+    std::atomic<bool> cut{false};
+    std::shared_ptr<Pipe> current;  // guarded by the network's mutex
+};
+
+// One connection. Each direction is a queue of frames with their delivery time;
+// an empty frame stands for "the sender closed".
+struct InProcessNetwork::Pipe {
+    struct Item {
+        std::int64_t due;
+        std::vector<std::uint8_t> frame;
+    };
+    std::uint64_t id = 0;
+    Endpoint* endpoint = nullptr;
+    const VirtualClock* clock = nullptr;
+    std::mutex mutex;
+    std::mt19937_64 random;
+    std::deque<Item> toServer, toClient;
+    std::int64_t lastDueServer = 0, lastDueClient = 0;
+    bool accepted = false, refused = false;
+    bool clientClosed = false, serverClosed = false, clientSawClose = false;
+    std::shared_ptr<Session> session;
+
+    void Push(std::deque<Item>& queue, std::int64_t& lastDue, std::vector<std::uint8_t> frame) {
+        if (endpoint->cut) return;
+        std::int64_t spread = endpoint->jitterMs.load();
+        std::int64_t jitter = spread > 0 ? static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(spread + 1)) : 0;
+        lastDue = std::max(lastDue, clock->NowMs() + endpoint->delayMs.load() + jitter);
+        queue.push_back(Item{lastDue, std::move(frame)});
+    }
+    void ToServer(std::vector<std::uint8_t> frame) { Push(toServer, lastDueServer, std::move(frame)); }
+    void ToClient(std::vector<std::uint8_t> frame) { Push(toClient, lastDueClient, std::move(frame)); }
+};
+
+namespace {
+
+class PipePeer : public Peer {
+public:
+    explicit PipePeer(std::weak_ptr<InProcessNetwork::Pipe> pipe, std::string name)
+        : pipe_(std::move(pipe)), name_(std::move(name)) {}
+    void Send(const Message& m) override {
+        auto p = pipe_.lock();
+        if (!p) return;
+        std::lock_guard lock(p->mutex);
+        if (!p->serverClosed) p->ToClient(WireCodec::EncodeFrame(m));
+    }
+    void Close(DisconnectCause cause) override {
+        auto p = pipe_.lock();
+        if (!p) return;
+        std::lock_guard lock(p->mutex);
+        if (p->serverClosed) return;
+        if (cause != DisconnectCause::None) p->ToClient(WireCodec::EncodeFrame(msg::Disconnect(cause)));
+        p->ToClient({});
+        p->serverClosed = true;
+    }
+    std::string Describe() const override { return name_; }
+
+private:
+    std::weak_ptr<InProcessNetwork::Pipe> pipe_;
+    std::string name_;
+};
+
+class PipeLink : public ClientLink {
+public:
+    explicit PipeLink(std::shared_ptr<InProcessNetwork::Pipe> pipe) : pipe_(std::move(pipe)) {}
+    ~PipeLink() override { Close(); }
+
+    Status status() const override {
+        std::lock_guard lock(pipe_->mutex);
+        if (pipe_->refused) return Status::Failed;
+        if (pipe_->clientClosed || pipe_->clientSawClose) return Status::Closed;
+        if (!pipe_->accepted) return Status::Connecting;
+        return Status::Open;
+    }
+    void Send(const Message& m) override {
+        std::lock_guard lock(pipe_->mutex);
+        if (!pipe_->clientClosed && !pipe_->clientSawClose) pipe_->ToServer(WireCodec::EncodeFrame(m));
+    }
+    bool Receive(Message& out) override {
+        std::lock_guard lock(pipe_->mutex);
+        auto& q = pipe_->toClient;
+        if (pipe_->clientClosed || q.empty() || q.front().due > pipe_->clock->NowMs()) return false;
+        std::vector<std::uint8_t> frame = std::move(q.front().frame);
+        q.pop_front();
+        if (frame.empty()) {
+            pipe_->clientSawClose = true;
+            return false;
+        }
+        std::string why;
+        return WireCodec::DecodeBody(frame.data() + WireCodec::kHeader, frame.size() - WireCodec::kHeader, out, why);
+    }
+    void Close() override {
+        std::lock_guard lock(pipe_->mutex);
+        if (pipe_->clientClosed) return;
+        pipe_->clientClosed = true;
+        pipe_->ToServer({});
+    }
+
+private:
+    std::shared_ptr<InProcessNetwork::Pipe> pipe_;
+};
+
+}  // namespace
+
+class InProcessNetwork::ConnectorImpl : public Connector {
+public:
+    ConnectorImpl(InProcessNetwork& net, std::string endpoint) : net_(net), endpoint_(std::move(endpoint)) {}
+    std::unique_ptr<ClientLink> Open(const std::string&) override {
+        return std::make_unique<PipeLink>(net_.OpenPipe(endpoint_));
+    }
+
+private:
+    InProcessNetwork& net_;
+    std::string endpoint_;
+};
+
+InProcessNetwork::InProcessNetwork(VirtualClock& clock, RoomService& service, std::uint64_t seed)
+    : clock_(clock), service_(service), seed_(seed) {}
+
+InProcessNetwork::~InProcessNetwork() = default;
+
+std::unique_ptr<Connector> InProcessNetwork::MakeConnector(const std::string& endpoint) {
+    std::lock_guard lock(mutex_);
+    EndpointFor(endpoint);
+    return std::make_unique<ConnectorImpl>(*this, endpoint);
+}
+
+InProcessNetwork::Endpoint& InProcessNetwork::EndpointFor(const std::string& name) {
+    auto& e = endpoints_[name];
+    if (!e) {
+        e = std::make_unique<Endpoint>();
+        e->name = name;
+    }
+    return *e;
+}
+
+std::shared_ptr<InProcessNetwork::Pipe> InProcessNetwork::OpenPipe(const std::string& endpoint) {
+    std::lock_guard lock(mutex_);
+    auto pipe = std::make_shared<Pipe>();
+    pipe->id = nextPipe_++;
+    pipe->endpoint = &EndpointFor(endpoint);
+    pipe->clock = &clock_;
+    // Each pipe draws its own jitter, so device threads never share a generator.
+    pipe->random.seed(seed_ * 1000003 + pipe->id);
+    pipe->endpoint->current = pipe;
+    pipes_.push_back(pipe);
+    return pipe;
+}
+
+void InProcessNetwork::SetConditions(const std::string& endpoint, LinkConditions conditions) {
+    std::lock_guard lock(mutex_);
+    Endpoint& e = EndpointFor(endpoint);
+    e.delayMs = conditions.delayMs;
+    e.jitterMs = conditions.jitterMs;
+}
+
+void InProcessNetwork::Cut(const std::string& endpoint) {
+    std::lock_guard lock(mutex_);
+    Endpoint& e = EndpointFor(endpoint);
+    e.cut = true;
+    for (auto& p : pipes_) {
+        if (p->endpoint != &e) continue;
+        std::lock_guard pipeLock(p->mutex);
+        p->toServer.clear();
+        p->toClient.clear();
+    }
+}
+
+void InProcessNetwork::Restore(const std::string& endpoint) {
+    std::lock_guard lock(mutex_);
+    EndpointFor(endpoint).cut = false;
+}
+
+void InProcessNetwork::InjectFailure(const std::string& endpoint, DisconnectCause cause) {
+    std::shared_ptr<Pipe> pipe;
+    {
+        std::lock_guard lock(mutex_);
+        pipe = EndpointFor(endpoint).current;
+    }
+    if (!pipe) return;
+    std::shared_ptr<Session> session;
+    {
+        std::lock_guard lock(pipe->mutex);
+        pipe->toClient.clear();
+        pipe->toClient.push_back(Pipe::Item{0, WireCodec::EncodeFrame(msg::Disconnect(cause))});
+        pipe->toClient.push_back(Pipe::Item{0, {}});
+        pipe->toServer.clear();
+        pipe->serverClosed = true;
+        session = std::move(pipe->session);
+    }
+    if (session) service_.Closed(session);
+}
+
+void InProcessNetwork::SendRaw(const std::string& endpoint, std::vector<std::uint8_t> bytes) {
+    std::shared_ptr<Pipe> pipe;
+    {
+        std::lock_guard lock(mutex_);
+        pipe = EndpointFor(endpoint).current;
+    }
+    if (!pipe || bytes.empty()) return;
+    std::lock_guard lock(pipe->mutex);
+    pipe->ToServer(std::move(bytes));
+}
+
+void InProcessNetwork::Pump() {
+    std::vector<std::shared_ptr<Pipe>> pipes;
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(pipes_, [](const std::shared_ptr<Pipe>& p) {
+            std::lock_guard pipeLock(p->mutex);
+            return p->serverClosed && p->clientClosed;
+        });
+        pipes = pipes_;
+    }
+    std::int64_t now = clock_.NowMs();
+    // Accept new connections (a cut endpoint refuses them).
+    for (auto& p : pipes) {
+        std::unique_lock lock(p->mutex);
+        if (p->accepted || p->refused) continue;
+        if (p->endpoint->cut) {
+            p->refused = true;
+            continue;
+        }
+        p->accepted = true;
+        lock.unlock();
+        auto session = service_.Open(std::make_shared<PipePeer>(p, p->endpoint->name + "#" + std::to_string(p->id)));
+        lock.lock();
+        p->session = session;
+    }
+    // Everything due, in (time, connection, order sent): the same for every run.
+    struct Due {
+        std::int64_t due;
+        std::uint64_t pipe;
+        std::size_t index;
+        std::shared_ptr<Pipe> owner;
+        std::vector<std::uint8_t> frame;
+    };
+    std::vector<Due> due;
+    for (auto& p : pipes) {
+        std::lock_guard lock(p->mutex);
+        std::size_t i = 0;
+        while (!p->toServer.empty() && p->toServer.front().due <= now) {
+            due.push_back(Due{p->toServer.front().due, p->id, i++, p, std::move(p->toServer.front().frame)});
+            p->toServer.pop_front();
+        }
+    }
+    std::sort(due.begin(), due.end(),
+              [](const Due& a, const Due& b) { return std::tie(a.due, a.pipe, a.index) < std::tie(b.due, b.pipe, b.index); });
+    for (auto& d : due) {
+        std::shared_ptr<Session> session;
+        {
+            std::lock_guard lock(d.owner->mutex);
+            if (d.owner->serverClosed && !d.frame.empty()) continue;
+            session = d.owner->session;
+        }
+        if (!session) continue;
+        if (d.frame.empty()) {
+            service_.Closed(session);
+            continue;
+        }
+        // The same checks as the TCP server's reader.
+        if (d.frame.size() < WireCodec::kHeader ||
+            WireCodec::BodyLength(d.frame.data()) != d.frame.size() - WireCodec::kHeader) {
+            service_.Reject(session, "frame length does not match");
+            continue;
+        }
+        if (d.frame.size() - WireCodec::kHeader > kMaxFrame) {
+            service_.Reject(session, "frame over the size limit");
+            continue;
+        }
+        Message m;
+        std::string why;
+        if (WireCodec::DecodeBody(d.frame.data() + WireCodec::kHeader, d.frame.size() - WireCodec::kHeader, m, why))
+            service_.Receive(session, m);
+        else
+            service_.Reject(session, why);
+    }
+    service_.Tick();
+}
+
+}  // namespace rooms

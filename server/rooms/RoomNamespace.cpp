@@ -1,0 +1,94 @@
+#include "RoomNamespace.h"
+
+#include "engine/Log.h"
+
+namespace rooms {
+
+std::shared_ptr<Room> RoomNamespace::Find(const std::string& name) const {
+    auto it = rooms_.find(name);
+    return it == rooms_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Room> RoomNamespace::Create(const std::string& name, const RoomOptions& options) {
+    std::int64_t created = nextCreated_++;
+    auto room = std::make_shared<Room>(ctx_, name, options, created);
+    rooms_[name] = room;
+    byAge_[created] = room;
+    engine::LogInfo("rooms: room ", name, " created in ", label_);
+    return room;
+}
+
+std::string RoomNamespace::UniqueName() {
+    std::string name;
+    do name = "Room#" + std::to_string(nextName_++);
+    while (rooms_.count(name));
+    return name;
+}
+
+std::vector<std::shared_ptr<Room>> RoomNamespace::ByAge() const {
+    std::vector<std::shared_ptr<Room>> list;
+    list.reserve(byAge_.size());
+    for (const auto& [created, room] : byAge_) list.push_back(room);
+    return list;
+}
+
+void RoomNamespace::DestroyIfEmpty(const std::shared_ptr<Room>& room) {
+    if (Find(room->name()) != room) return;
+    RoomInfo info;
+    {
+        std::lock_guard lock(room->mutex);
+        if (!room->CanDestroy()) return;
+        room->MarkDead();
+        info = room->Info();
+    }
+    rooms_.erase(room->name());
+    byAge_.erase(info.created);
+    versions_.erase(room->name());
+    Change(info);
+    engine::LogInfo("rooms: room ", room->name(), " destroyed in ", label_);
+}
+
+void RoomNamespace::Publish(const Room& room, const RoomEffects& fx) {
+    if (!fx.listing) return;
+    auto live = rooms_.find(room.name());
+    if (live == rooms_.end() || live->second.get() != &room) return;
+    std::int64_t& seen = versions_[room.name()];
+    if (fx.listingVersion <= seen) return;  // an older state published late
+    seen = fx.listingVersion;
+    Change(*fx.listing);
+}
+
+void RoomNamespace::Change(const RoomInfo& info) {
+    auto it = listed_.find(info.name);
+    if (info.removed) {
+        if (it == listed_.end()) return;
+        listed_.erase(it);
+    } else {
+        if (it != listed_.end() && it->second == info) return;
+        listed_[info.name] = info;
+    }
+    pending_[info.name] = info;
+    if (ctx_.options.listIntervalMs == 0) Flush();
+}
+
+void RoomNamespace::Flush() {
+    if (pending_.empty()) return;
+    ValueArray entries;
+    for (const auto& [name, info] : pending_) entries.push_back(info.ToValue());
+    pending_.clear();
+    Message m = msg::RoomList(false, std::move(entries));
+    for (const auto& [id, s] : members_) s->peer->Send(m);
+}
+
+void RoomNamespace::AddMember(const std::shared_ptr<Session>& s) {
+    members_[s->id] = s;
+    std::map<std::int64_t, const RoomInfo*> ordered;
+    for (const auto& [name, info] : listed_) ordered[info.created] = &info;
+    ValueArray entries;
+    for (const auto& [created, info] : ordered) entries.push_back(info->ToValue());
+    s->peer->Send(msg::RoomList(true, std::move(entries)));
+}
+
+void RoomNamespace::RemoveMember(const Session& s) { members_.erase(s.id); }
+
+}  // namespace rooms

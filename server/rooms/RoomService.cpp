@@ -1,0 +1,327 @@
+#include "RoomService.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/Log.h"
+#include "rooms/RoomOptions.h"
+#include "rooms/WireCodec.h"
+
+namespace rooms {
+namespace {
+bool IsRequest(MsgType t) { return t >= MsgType::Hello && t <= MsgType::SetMaster; }
+std::string Who(const Session& s) { return (s.userId.empty() ? "?" : s.userId) + "@" + s.peer->Describe(); }
+}  // namespace
+
+RoomService::RoomService(const Clock& clock, ServiceOptions options)
+    : ctx_(clock, options), lastFlush_(clock.NowMs()) {}
+
+std::shared_ptr<Session> RoomService::Open(std::shared_ptr<Peer> peer) {
+    std::lock_guard lock(mutex_);
+    auto s = std::make_shared<Session>(nextSession_++, std::move(peer), ctx_.options.messagesPerSecond,
+                                       ctx_.options.messageBurst, ctx_.Now());
+    sessions_[s->id] = s;
+    engine::LogInfo("rooms: connection ", s->id, " from ", s->peer->Describe());
+    return s;
+}
+
+void RoomService::Receive(const std::shared_ptr<Session>& s, const Message& m) {
+    std::int64_t now = ctx_.Now();
+    s->lastHeard = now;
+    {
+        std::lock_guard lock(s->mutex);
+        if (s->closed) return;
+    }
+    if (!s->limiter.Allow(now)) {
+        if (IsRequest(m.type)) Refuse(*s, m, ResultCode::RateLimited);
+        return;
+    }
+    switch (m.type) {
+        case MsgType::Hello: return Hello(*s, m);
+        case MsgType::Ping: return s->peer->Send(msg::Pong(m.i64(field::clientTime), ctx_.ServerTime()));
+        case MsgType::Bye: return Drop(s, DisconnectCause::None, "closed by the client");
+        default: break;
+    }
+    if (!IsRequest(m.type)) return Reject(s, std::string("unexpected message ") + Name(m.type));
+    if (!s->greeted) return Refuse(*s, m, ResultCode::InvalidState, "Hello first");
+    switch (m.type) {
+        case MsgType::JoinLobby: return JoinLobby(s, true, m.requestId());
+        case MsgType::LeaveLobby: return JoinLobby(s, false, m.requestId());
+        case MsgType::CreateRoom:
+        case MsgType::JoinRoom:
+        case MsgType::JoinOrCreate:
+        case MsgType::JoinRandom:
+        case MsgType::RejoinRoom: return Enter(s, m);
+        default: return InRoom(s, m);
+    }
+}
+
+void RoomService::Hello(Session& s, const Message& m) {
+    if (s.greeted) return Refuse(s, m, ResultCode::InvalidState, "already greeted");
+    if (m.str(field::userId).empty()) return Refuse(s, m, ResultCode::InvalidAuthentication, "no user id");
+    if (WireCodec::EncodedSize(m.at(field::playerProps)) > kMaxUpdate) return Refuse(s, m, ResultCode::TooLarge);
+    s.userId = m.str(field::userId);
+    s.nickname = m.str(field::nickname);
+    s.playerProps = m.map(field::playerProps);
+    s.token = NewToken();
+    s.ns = &Namespace(m.str(field::appId), m.str(field::gameVersion));
+    s.greeted = true;
+    engine::LogInfo("rooms: connection ", s.id, " is ", s.userId, " in ", s.ns->label());
+    s.peer->Send(msg::Welcome(s.token, ctx_.ServerTime()));
+}
+
+void RoomService::JoinLobby(const std::shared_ptr<Session>& s, bool join, std::uint32_t id) {
+    std::lock_guard nsLock(s->ns->mutex);
+    {
+        std::lock_guard lock(s->mutex);
+        if (s->room) return Refuse(*s, msg::Plain(join ? MsgType::JoinLobby : MsgType::LeaveLobby, id),
+                                   ResultCode::InvalidState, "in a room");
+        s->inLobby = join;
+    }
+    s->peer->Send(msg::OpResult(id, ResultCode::Ok, ""));
+    if (join)
+        s->ns->AddMember(s);
+    else
+        s->ns->RemoveMember(*s);
+}
+
+namespace {
+template <class Op>
+ResultCode Locked(Room& room, RoomEffects& fx, Op op) {
+    std::lock_guard lock(room.mutex);
+    return op(room, fx);
+}
+}  // namespace
+
+template <class Op>
+ResultCode RoomService::RunInRoom(RoomNamespace& ns, const std::shared_ptr<Room>& room, Op op) {
+    RoomEffects fx;
+    ResultCode code = Locked(*room, fx, op);
+    if (fx.listing || fx.mayDestroy) {
+        std::lock_guard nsLock(ns.mutex);
+        AfterRoomOp(ns, room, fx);
+    }
+    return code;
+}
+
+void RoomService::AfterRoomOp(RoomNamespace& ns, const std::shared_ptr<Room>& room, const RoomEffects& fx) {
+    ns.Publish(*room, fx);
+    if (fx.mayDestroy) ns.DestroyIfEmpty(room);
+}
+
+void RoomService::Enter(const std::shared_ptr<Session>& s, const Message& m) {
+    {
+        std::lock_guard lock(s->mutex);
+        if (s->room) return Refuse(*s, m, ResultCode::InvalidState, "already in a room");
+    }
+    RoomOptions options;
+    bool withOptions = m.type == MsgType::CreateRoom || m.type == MsgType::JoinOrCreate;
+    if (withOptions && !RoomOptions::FromValue(m.at(field::options), options))
+        return Reject(s, "malformed room options");
+    RoomNamespace& ns = *s->ns;
+    std::uint32_t id = m.requestId();
+    ResultCode code = ResultCode::Ok;
+    std::string name = m.type == MsgType::JoinRandom ? "" : m.str(field::roomName);
+
+    std::lock_guard nsLock(ns.mutex);
+    // Joins hold the namespace lock, so a join-or-create is atomic and two
+    // creators of one name cannot race.
+    auto join = [&](const std::shared_ptr<Room>& room, auto op) {
+        RoomEffects fx;
+        ResultCode c = Locked(*room, fx, op);
+        AfterRoomOp(ns, room, fx);
+        return c;
+    };
+    auto plainJoin = [&](Room& r, RoomEffects& fx) { return r.Join(s, id, fx); };
+    std::shared_ptr<Room> room;
+    switch (m.type) {
+        case MsgType::CreateRoom:
+        case MsgType::JoinOrCreate: {
+            if (m.type == MsgType::CreateRoom && m.at(field::roomName).isNull()) name = ns.UniqueName();
+            room = ns.Find(name);
+            if (room && m.type == MsgType::CreateRoom) {
+                code = ResultCode::RoomNameTaken;
+            } else if (room) {
+                code = join(room, plainJoin);
+            } else {
+                room = ns.Create(name, options);
+                code = join(room, plainJoin);
+                if (code != ResultCode::Ok) ns.DestroyIfEmpty(room);
+            }
+            break;
+        }
+        case MsgType::JoinRoom:
+            room = ns.Find(name);
+            code = room ? join(room, plainJoin) : ResultCode::RoomNotFound;
+            break;
+        case MsgType::JoinRandom: {
+            code = ResultCode::NoMatchFound;
+            for (const auto& r : ns.ByAge()) {
+                bool fits;
+                {
+                    std::lock_guard lock(r->mutex);
+                    fits = r->TakesRandom(m.i32(field::maxPlayers));
+                }
+                if (fits && join(r, plainJoin) == ResultCode::Ok) {
+                    room = r;
+                    code = ResultCode::Ok;
+                    break;
+                }
+            }
+            break;
+        }
+        case MsgType::RejoinRoom:
+            room = ns.Find(name);
+            code = room ? join(room, [&](Room& r, RoomEffects& fx) { return r.Rejoin(s, m.str(field::token), id, fx); })
+                        : ResultCode::RoomNotFound;
+            break;
+        default: break;
+    }
+    if (code != ResultCode::Ok) return Refuse(*s, m, code, name);
+    ns.RemoveMember(*s);
+    engine::LogInfo("rooms: ", Who(*s), " ", m.type == MsgType::RejoinRoom ? "rejoined " : "joined ", room->name());
+}
+
+void RoomService::InRoom(const std::shared_ptr<Session>& s, const Message& m) {
+    std::shared_ptr<Room> room;
+    {
+        std::lock_guard lock(s->mutex);
+        room = s->room;
+    }
+    if (!room) return Refuse(*s, m, ResultCode::NotInRoom);
+    ResultCode code = RunInRoom(*s->ns, room, [&](Room& r, RoomEffects& fx) {
+        switch (m.type) {
+            case MsgType::LeaveRoom: return r.Leave(*s, fx);
+            case MsgType::SetProps: return r.SetProps(*s, m, fx);
+            case MsgType::RaiseEvent: return r.RaiseEvent(*s, m);
+            case MsgType::SetMaster: return r.SetMaster(*s, m);
+            default: return ResultCode::InvalidState;
+        }
+    });
+    if (code != ResultCode::Ok) return Refuse(*s, m, code);
+    if (m.type == MsgType::LeaveRoom) {
+        {
+            std::lock_guard lock(s->mutex);
+            s->room.reset();
+        }
+        s->peer->Send(msg::OpResult(m.requestId(), ResultCode::Ok, ""));
+    }
+}
+
+void RoomService::Refuse(Session& s, const Message& m, ResultCode code, const std::string& why) {
+    // A flood of refusals (rate limit) is logged once a second.
+    std::int64_t now = ctx_.Now();
+    if (code != ResultCode::RateLimited || now - s.lastRefusalLog >= 1000) {
+        s.lastRefusalLog = now;
+        engine::LogInfo("rooms: refused ", Name(m.type), " from ", Who(s), ": ", Name(code),
+                        why.empty() ? "" : " (" + why + ")");
+    }
+    if (IsRequest(m.type)) s.peer->Send(msg::OpResult(m.requestId(), code, why));
+}
+
+void RoomService::Reject(const std::shared_ptr<Session>& s, const std::string& why) {
+    engine::LogWarning("rooms: closing connection ", s->id, " (", Who(*s), "): ", why);
+    Drop(s, DisconnectCause::DisconnectByServerLogic, why);
+}
+
+void RoomService::Closed(const std::shared_ptr<Session>& s) { Drop(s, DisconnectCause::None, "connection closed"); }
+
+void RoomService::Drop(const std::shared_ptr<Session>& s, DisconnectCause cause, const std::string& reason) {
+    std::shared_ptr<Room> room;
+    bool inLobby;
+    {
+        std::lock_guard lock(s->mutex);
+        if (s->closed) return;
+        s->closed = true;
+        room = std::move(s->room);
+        inLobby = s->inLobby;
+    }
+    s->peer->Close(cause);
+    engine::LogInfo("rooms: connection ", s->id, " (", Who(*s), ") ended: ", reason);
+    if (inLobby) {
+        std::lock_guard nsLock(s->ns->mutex);
+        s->ns->RemoveMember(*s);
+    }
+    if (room) RunInRoom(*s->ns, room, [&](Room& r, RoomEffects& fx) {
+            r.Depart(*s, fx);
+            return ResultCode::Ok;
+        });
+    std::lock_guard lock(mutex_);
+    sessions_.erase(s->id);
+}
+
+void RoomService::Tick() {
+    std::int64_t now = ctx_.Now();
+    std::vector<std::shared_ptr<Session>> late;
+    std::vector<RoomNamespace*> spaces;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [id, s] : sessions_)
+            if (now - s->lastHeard.load() >= ctx_.options.serverTimeoutMs) late.push_back(s);
+        for (const auto& [label, ns] : namespaces_) spaces.push_back(ns.get());
+    }
+    for (const auto& s : late) Drop(s, DisconnectCause::DisconnectByServerTimeout, "server time-out");
+    bool flush = now - lastFlush_ >= ctx_.options.listIntervalMs;
+    if (flush) lastFlush_ = now;
+    for (RoomNamespace* ns : spaces) {
+        std::vector<std::shared_ptr<Room>> due;
+        {
+            std::lock_guard nsLock(ns->mutex);
+            for (const auto& r : ns->ByAge())
+                if (r->deadline() <= now) due.push_back(r);
+            if (flush) ns->Flush();
+        }
+        for (const auto& r : due) RunInRoom(*ns, r, [](Room& room, RoomEffects& fx) {
+                room.Expire(fx);
+                return ResultCode::Ok;
+            });
+    }
+}
+
+RoomNamespace& RoomService::Namespace(const std::string& appId, const std::string& version) {
+    std::string label = appId + "/" + version;
+    std::lock_guard lock(mutex_);
+    auto& ns = namespaces_[label];
+    if (!ns) ns = std::make_unique<RoomNamespace>(ctx_, label);
+    return *ns;
+}
+
+std::string RoomService::NewToken() {
+    std::lock_guard lock(mutex_);
+    char text[33];
+    for (int i = 0; i < 4; ++i) std::snprintf(text + 8 * i, 9, "%08x", static_cast<unsigned>(random_()));
+    return text;
+}
+
+std::optional<RoomView> RoomService::Inspect(const std::string& appId, const std::string& version,
+                                             const std::string& name) const {
+    RoomNamespace* ns = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = namespaces_.find(appId + "/" + version);
+        if (it == namespaces_.end()) return std::nullopt;
+        ns = it->second.get();
+    }
+    std::lock_guard nsLock(ns->mutex);
+    auto room = ns->Find(name);
+    if (!room) return std::nullopt;
+    std::lock_guard lock(room->mutex);
+    return room->View();
+}
+
+std::size_t RoomService::SessionCount() const {
+    std::lock_guard lock(mutex_);
+    return sessions_.size();
+}
+
+std::size_t RoomService::RoomCount() const {
+    std::lock_guard lock(mutex_);
+    std::size_t n = 0;
+    for (const auto& [label, ns] : namespaces_) {
+        std::lock_guard nsLock(ns->mutex);
+        n += ns->RoomCount();
+    }
+    return n;
+}
+
+}  // namespace rooms

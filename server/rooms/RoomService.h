@@ -1,0 +1,61 @@
+#pragma once
+// The rooms service without its transport: sessions, namespaces, lobbies and
+// rooms. Transports call Open, Receive, Reject and Closed (the receive path of
+// one session is sequential; different sessions may run on different threads)
+// and Tick periodically for the time-outs.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "RoomNamespace.h"
+
+namespace rooms {
+
+class RoomService {
+public:
+    RoomService(const Clock& clock, ServiceOptions options = {});
+
+    std::shared_ptr<Session> Open(std::shared_ptr<Peer> peer);
+    void Receive(const std::shared_ptr<Session>& s, const Message& m);
+    // Bad input: logs the reason and closes the connection.
+    void Reject(const std::shared_ptr<Session>& s, const std::string& why);
+    // The transport lost or closed the connection.
+    void Closed(const std::shared_ptr<Session>& s);
+    // Server time-outs, actor and room expiry, room-list flushes.
+    void Tick();
+
+    std::optional<RoomView> Inspect(const std::string& appId, const std::string& version,
+                                    const std::string& room) const;
+    std::size_t SessionCount() const;
+    std::size_t RoomCount() const;
+    const ServerContext& context() const { return ctx_; }
+
+private:
+    void Hello(Session& s, const Message& m);
+    void JoinLobby(const std::shared_ptr<Session>& s, bool join, std::uint32_t id);
+    void Enter(const std::shared_ptr<Session>& s, const Message& m);
+    void InRoom(const std::shared_ptr<Session>& s, const Message& m);
+    // Runs a room operation, then what it asks of the namespace.
+    template <class Op>
+    ResultCode RunInRoom(RoomNamespace& ns, const std::shared_ptr<Room>& room, Op op);
+    void AfterRoomOp(RoomNamespace& ns, const std::shared_ptr<Room>& room, const RoomEffects& fx);
+    void Refuse(Session& s, const Message& m, ResultCode code, const std::string& why = {});
+    void Drop(const std::shared_ptr<Session>& s, DisconnectCause cause, const std::string& reason);
+    RoomNamespace& Namespace(const std::string& appId, const std::string& version);
+    std::string NewToken();
+
+    ServerContext ctx_;
+    mutable std::mutex mutex_;  // sessions_, namespaces_, random_
+    std::map<std::uint64_t, std::shared_ptr<Session>> sessions_;
+    std::map<std::string, std::unique_ptr<RoomNamespace>> namespaces_;
+    std::uint64_t nextSession_ = 1;
+    std::random_device random_;
+    std::int64_t lastFlush_;
+};
+
+}  // namespace rooms
