@@ -9,7 +9,7 @@ namespace {
 // b bool, m map, M map or null, a array, v any value, I int32 or null.
 const char* Schema(MsgType type) {
     switch (type) {
-        case MsgType::Hello: return "isssm";
+        case MsgType::Hello: return "issssm";
         case MsgType::JoinLobby: case MsgType::LeaveLobby: case MsgType::LeaveRoom: return "i";
         case MsgType::CreateRoom: return "iSm";
         case MsgType::JoinRoom: return "is";

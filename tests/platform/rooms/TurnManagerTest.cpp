@@ -1,0 +1,140 @@
+#include "rooms/TurnManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "fixtures/RoomsTestbed.h"
+
+using namespace rooms;
+using rooms::testing::RoomsTestbed;
+
+namespace {
+struct Board : TurnListener {
+    std::vector<std::string> seen;
+    void OnTurnBegins(int t) override { seen.push_back("begins " + std::to_string(t)); }
+    void OnTurnCompleted(int t) override { seen.push_back("completed " + std::to_string(t)); }
+    void OnPlayerMove(int a, int t, const std::string& m) override {
+        seen.push_back("move " + std::to_string(a) + " " + std::to_string(t) + " " + m);
+    }
+    void OnPlayerFinished(int a, int t, const std::string& m) override {
+        seen.push_back("finished " + std::to_string(a) + " " + std::to_string(t) + " " + m);
+    }
+    void OnTurnTimeEnds(int t) override { seen.push_back("time ends " + std::to_string(t)); }
+    std::vector<std::string> Take() { return std::exchange(seen, {}); }
+};
+
+class Turns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (auto n : names) bed.Add(n);
+        bed.FillRoom({names[0], names[1], names[2]}, "T", 3, 30000);
+        for (int i = 0; i < 3; ++i) tm[i] = std::make_unique<TurnManager>(bed.client(names[i]), boards[i]);
+    }
+    const char* names[3] = {"a", "b", "c"};
+    RoomsTestbed bed;
+    Board boards[3];
+    std::unique_ptr<TurnManager> tm[3];
+};
+}  // namespace
+
+TEST_F(Turns, BeginTurnRaisesTheTurnForEveryoneTheSenderIncluded) {
+    EXPECT_EQ(tm[0]->Turn(), 0);
+    tm[0]->BeginTurn();
+    EXPECT_EQ(tm[0]->Turn(), 1);  // applied at once
+    EXPECT_TRUE(boards[0].seen.empty());
+    bed.RunFor(50);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(boards[i].Take(), (std::vector<std::string>{"begins 1"})) << i;
+        EXPECT_EQ(tm[i]->Turn(), 1);
+    }
+    // TStart holds the server timestamp (from start-up, within a frame or two).
+    int start = static_cast<int>(bed.client("b").RoomProperties().at("TStart").asInt());
+    EXPECT_NEAR(start, bed.service.context().ServerTime() - 50, 40);
+}
+
+TEST_F(Turns, MovesAreHandledAtOnceBySenderAndInOrderByOthers) {
+    tm[0]->BeginTurn();
+    bed.RunFor(50);
+    for (auto& b : boards) b.Take();
+    tm[0]->SendMove("DiceValue_6", false);
+    EXPECT_EQ(boards[0].Take(), (std::vector<std::string>{"move 1 1 DiceValue_6"}));
+    tm[0]->SendMove("Piece_2", false);
+    tm[0]->SendMove("Finished", true);
+    EXPECT_TRUE(tm[0]->IsFinishedByMe());
+    EXPECT_EQ(boards[0].Take(), (std::vector<std::string>{"move 1 1 Piece_2", "finished 1 1 Finished"}));
+    bed.RunFor(50);
+    EXPECT_TRUE(boards[0].seen.empty());  // no echo
+    EXPECT_EQ(boards[1].Take(),
+              (std::vector<std::string>{"move 1 1 DiceValue_6", "move 1 1 Piece_2", "finished 1 1 Finished"}));
+
+    // After its final move a player's moves are dropped until the turn changes.
+    engine::LogCapture log;
+    tm[0]->SendMove("DiceValue_3", false);
+    EXPECT_TRUE(log.Contains("Can't SendMove. Turn is finished by this player."));
+    EXPECT_TRUE(boards[0].seen.empty());
+    // A final move of another turn number is dropped; a plain one goes through.
+    bed.client("b").RaiseEvent(2, ValueMap{{"turn", 7}, {"move", "Finished"}});
+    bed.client("b").RaiseEvent(1, ValueMap{{"turn", 7}, {"move", "DiceValue_1"}});
+    bed.RunFor(50);
+    EXPECT_EQ(boards[0].Take(), (std::vector<std::string>{"move 2 7 DiceValue_1"}));
+}
+
+TEST_F(Turns, ATurnCompletesWhenEveryActivePlayerHasFinishedIt) {
+    tm[0]->BeginTurn();
+    bed.RunFor(50);
+    for (auto& b : boards) b.Take();
+    tm[0]->SendMove("Finished", true);
+    tm[1]->SendMove("Winner", true);
+    bed.RunFor(50);
+    EXPECT_EQ(boards[2].Take(), (std::vector<std::string>{"finished 1 1 Finished", "finished 2 1 Winner"}));
+    tm[2]->SendMove("TimeOut", true);
+    EXPECT_EQ(boards[2].Take(), (std::vector<std::string>{"finished 3 1 TimeOut", "completed 1"}));
+    bed.RunFor(50);
+    EXPECT_EQ(boards[0].Take(), (std::vector<std::string>{"finished 1 1 Finished", "finished 2 1 Winner",
+                                                          "finished 3 1 TimeOut", "completed 1"}));
+    // A new turn clears the finished set; completion needs everyone again.
+    tm[0]->BeginTurn();
+    bed.RunFor(50);
+    EXPECT_FALSE(tm[0]->IsFinishedByMe());
+    tm[0]->SendMove("Finished", true);
+    tm[1]->SendMove("Finished", true);
+    bed.RunFor(50);
+    EXPECT_EQ(boards[2].Take(), (std::vector<std::string>{"begins 2", "finished 1 2 Finished", "finished 2 2 Finished"}));
+    // A player drops: the room counts active players, so two finishes complete the turn.
+    bed.client("c").Disconnect();
+    bed.RunFor(50);
+    tm[0]->BeginTurn();
+    bed.RunFor(50);
+    boards[1].Take();
+    tm[0]->SendMove("Finished", true);
+    tm[1]->SendMove("Finished", true);
+    bed.RunFor(50);
+    EXPECT_EQ(boards[1].Take(), (std::vector<std::string>{"finished 2 3 Finished", "finished 1 3 Finished", "completed 3"}));
+}
+
+TEST_F(Turns, TheTurnTimeEndsOnceAfterTheDuration) {
+    tm[1]->SetTurnDuration(2000);
+    tm[0]->BeginTurn();
+    bed.RunFor(50);
+    boards[1].Take();
+    bed.RunFor(1800);
+    EXPECT_TRUE(boards[1].seen.empty());
+    bed.RunFor(300);
+    EXPECT_EQ(boards[1].Take(), (std::vector<std::string>{"time ends 1"}));
+    bed.RunFor(3000);
+    EXPECT_TRUE(boards[1].seen.empty());
+}
+
+TEST_F(Turns, ARejoinedPlayerGetsTheMovesOfTheMatchAgainThroughTheSameHandlers) {
+    tm[0]->BeginTurn();
+    bed.RunFor(50);
+    tm[0]->SendMove("DiceValue_4", false);
+    tm[0]->SendMove("Finished", true);
+    bed.RunFor(50);
+    bed.client("c").Disconnect();
+    bed.RunFor(50);
+    boards[2].Take();
+    bed.client("c").ReconnectAndRejoin();
+    ASSERT_TRUE(bed.RunUntil([&] { return bed.client("c").InRoom(); }));
+    EXPECT_EQ(boards[2].Take(), (std::vector<std::string>{"move 1 1 DiceValue_4", "finished 1 1 Finished"}));
+}
