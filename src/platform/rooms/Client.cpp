@@ -287,7 +287,8 @@ void Client::Service() {
                 helloSent_ = true;
                 helloSentAt_ = now;
                 Request(msg::Hello(NextId(), settings_.appId, gameVersion_, userId_, nickname_, playerProps_));
-            } else if (now - lastSent_.load() >= settings_.keepAliveMs) {
+            } else if (KeepAliveDue(now)) {
+                lastPing_ = now;
                 Send(msg::Ping(now));
             }
         }
@@ -448,6 +449,13 @@ void Client::HandleEvent(const Message& m) {
     int sender = m.i32(field::eventSender);
     if (code == kRpcEvent) return RunRpc(m.at(field::eventContent), sender);
     Notify([&](ClientListener& l) { l.OnEvent(code, m.at(field::eventContent), sender); });
+}
+
+bool Client::KeepAliveDue(std::int64_t now) const {
+    // Also when nothing came for a while: a client that only sends would
+    // otherwise hear nothing and time out.
+    std::int64_t period = keepAliveMs_.load();
+    return now - lastPing_ >= period && (now - lastSent_.load() >= period || now - lastHeard_ >= period);
 }
 
 // ---- time ---------------------------------------------------------------------------

@@ -147,6 +147,7 @@ private:
     void CloseLink();
     void LeaveRoomCopy();
     void FallbackLoop();
+    bool KeepAliveDue(std::int64_t now) const;
 
     Connector& connector_;
     const Clock& clock_;
@@ -176,6 +177,7 @@ private:
 
     std::atomic<std::int64_t> lastSent_{0};
     std::int64_t lastHeard_ = 0;
+    std::int64_t lastPing_ = 0;
     std::int64_t connectStarted_ = 0;
     std::int32_t serverTimeBase_ = 0;
     std::int64_t serverTimeLocal_ = 0;

@@ -1,0 +1,38 @@
+#pragma once
+// Serves a RoomService over TCP: accepts connections, runs the I/O on a pool
+// of threads and ticks the service's timers.
+
+#include <asio.hpp>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "RoomService.h"
+
+namespace rooms {
+
+class TcpServer {
+public:
+    // Port 0 takes a free port; port() tells which.
+    TcpServer(RoomService& service, const std::string& host, std::uint16_t port);
+    ~TcpServer();
+
+    std::uint16_t port() const { return port_; }
+    // Runs on `threads` threads until Stop().
+    void Run(unsigned threads);
+    void Stop();
+
+private:
+    void Accept();
+    void ScheduleTick();
+
+    RoomService& service_;
+    asio::io_context io_;
+    asio::ip::tcp::acceptor acceptor_;
+    asio::steady_timer tick_;
+    asio::steady_timer retry_;
+    std::uint16_t port_ = 0;
+};
+
+}  // namespace rooms

@@ -1,0 +1,113 @@
+// ludo-rooms: the rooms service over TCP.
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "RoomService.h"
+#include "TcpServer.h"
+#include "engine/Log.h"
+#include "rooms/SteadyClock.h"
+
+namespace {
+
+constexpr std::uint16_t kDefaultPort = 5056;
+
+void Usage(FILE* out) {
+    std::fprintf(out,
+                 "usage: ludo-rooms [options]\n"
+                 "  --host ADDRESS          address to listen on (default 127.0.0.1)\n"
+                 "  --port N                port to listen on (default %u; 0 takes a free one)\n"
+                 "  --threads N             I/O threads (default: the machine's cores)\n"
+                 "  --server-timeout MS     close a client silent this long (default 20000)\n"
+                 "  --list-interval MS      room-list changes at most this often (default 1000)\n"
+                 "  --rate N                messages a second per connection (default 50)\n"
+                 "  --burst N               messages at once per connection (default 100)\n"
+                 "  --max-cached-events N   event cache per room (default 4096)\n"
+                 "  --quiet                 log warnings and errors only\n"
+                 "  --help                  this text\n",
+                 kDefaultPort);
+}
+
+bool Number(const char* text, long long min, long long max, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(text, &end, 10);
+    return end && *end == '\0' && end != text && out >= min && out <= max;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string host = "127.0.0.1";
+    long long port = kDefaultPort;
+    long long threads = std::max(1u, std::thread::hardware_concurrency());
+    rooms::ServiceOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help") {
+            Usage(stdout);
+            return 0;
+        }
+        if (arg == "--quiet") {
+            engine::SetLogLevel(engine::LogLevel::Warning);
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "ludo-rooms: %s needs a value\n", arg.c_str());
+            Usage(stderr);
+            return 2;
+        }
+        const char* value = argv[++i];
+        long long n = 0;
+        bool ok = true;
+        if (arg == "--host") host = value;
+        else if (arg == "--port") ok = Number(value, 0, 65535, port);
+        else if (arg == "--threads") ok = Number(value, 1, 1024, threads);
+        else if (arg == "--server-timeout") ok = Number(value, 1, 86400000, n), options.serverTimeoutMs = n;
+        else if (arg == "--list-interval") ok = Number(value, 0, 86400000, n), options.listIntervalMs = n;
+        else if (arg == "--rate") ok = Number(value, 20, 1000000, n), options.messagesPerSecond = static_cast<double>(n);
+        else if (arg == "--burst") ok = Number(value, 20, 1000000, n), options.messageBurst = static_cast<double>(n);
+        else if (arg == "--max-cached-events") ok = Number(value, 0, 1000000, n), options.maxCachedEvents = n;
+        else {
+            std::fprintf(stderr, "ludo-rooms: unknown option %s\n", arg.c_str());
+            Usage(stderr);
+            return 2;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "ludo-rooms: bad value for %s: %s\n", arg.c_str(), value);
+            return 2;
+        }
+    }
+
+    // Signals are taken by one thread that stops the server.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    rooms::SteadyClock clock;
+    rooms::RoomService service(clock, options);
+    try {
+        rooms::TcpServer server(service, host, static_cast<std::uint16_t>(port));
+        std::printf("ludo-rooms listening on %s:%u\n", host.c_str(), server.port());
+        std::fflush(stdout);
+        std::thread stopper([&] {
+            int sig = 0;
+            sigwait(&stopSignals, &sig);
+            engine::LogInfo("rooms: stopping on signal ", sig);
+            server.Stop();
+        });
+        stopper.detach();
+        server.Run(static_cast<unsigned>(threads));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ludo-rooms: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,119 @@
+#include "rooms/FramedSocket.h"
+
+#include "rooms/WireCodec.h"
+
+namespace rooms {
+
+FramedSocket::FramedSocket(asio::ip::tcp::socket socket)
+    : socket_(std::move(socket)), strand_(asio::make_strand(socket_.get_executor())) {
+    asio::error_code ec;
+    auto ep = socket_.remote_endpoint(ec);
+    remote_ = ec ? std::string("?") : ep.address().to_string() + ":" + std::to_string(ep.port());
+    socket_.set_option(asio::ip::tcp::no_delay(true), ec);
+}
+
+void FramedSocket::Start(Handlers handlers) {
+    handlers_ = std::move(handlers);
+    asio::post(strand_, [self = shared_from_this()] { self->ReadHeader(); });
+}
+
+void FramedSocket::ReadHeader() {
+    asio::async_read(socket_, asio::buffer(header_), asio::bind_executor(strand_, [self = shared_from_this()](
+                                                                                       std::error_code ec, std::size_t) {
+        if (ec) return self->Ended();
+        std::uint32_t length = WireCodec::BodyLength(self->header_);
+        if (length == 0 || length > kMaxFrame) {
+            if (self->handlers_.onBadFrame)
+                self->handlers_.onBadFrame(length == 0 ? "empty frame" : "frame of " + std::to_string(length) +
+                                                                             " bytes over the size limit");
+            return;
+        }
+        self->ReadBody(length);
+    }));
+}
+
+void FramedSocket::ReadBody(std::uint32_t length) {
+    body_.resize(length);
+    asio::async_read(socket_, asio::buffer(body_), asio::bind_executor(strand_, [self = shared_from_this()](
+                                                                                     std::error_code ec, std::size_t) {
+        if (ec) return self->Ended();
+        Message m;
+        std::string why;
+        if (!WireCodec::DecodeBody(self->body_.data(), self->body_.size(), m, why)) {
+            if (self->handlers_.onBadFrame) self->handlers_.onBadFrame(why);
+            return;
+        }
+        if (self->handlers_.onMessage) self->handlers_.onMessage(m);
+        self->ReadHeader();
+    }));
+}
+
+void FramedSocket::Send(const Message& m) {
+    std::lock_guard lock(mutex_);
+    if (closing_ || ended_) return;
+    WireCodec::AppendFrame(m, queued_);
+    if (queued_.size() > kMaxQueued) {
+        // The peer stopped reading; drop it rather than grow without bound.
+        queued_.clear();
+        closing_ = true;
+        asio::post(strand_, [self = shared_from_this()] { self->Shutdown(); });
+        return;
+    }
+    if (!writeScheduled_) {
+        writeScheduled_ = true;
+        asio::post(strand_, [self = shared_from_this()] { self->Write(); });
+    }
+}
+
+void FramedSocket::Close(const Message* last) {
+    std::lock_guard lock(mutex_);
+    if (closing_ || ended_) return;
+    if (last) WireCodec::AppendFrame(*last, queued_);
+    closing_ = true;
+    if (!writeScheduled_) {
+        writeScheduled_ = true;
+        asio::post(strand_, [self = shared_from_this()] { self->Write(); });
+    }
+}
+
+void FramedSocket::Write() {
+    {
+        std::lock_guard lock(mutex_);
+        if (queued_.empty()) {
+            writeScheduled_ = false;
+            if (closing_) asio::post(strand_, [self = shared_from_this()] { self->Shutdown(); });
+            return;
+        }
+        writing_.swap(queued_);
+        queued_.clear();
+    }
+    asio::async_write(socket_, asio::buffer(writing_),
+                      asio::bind_executor(strand_, [self = shared_from_this()](std::error_code ec, std::size_t) {
+                          self->writing_.clear();
+                          if (ec) return self->Shutdown();
+                          self->Write();
+                      }));
+}
+
+void FramedSocket::Shutdown() {
+    asio::error_code ec;
+    socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+    socket_.close(ec);
+    Ended();
+}
+
+void FramedSocket::Ended() {
+    {
+        std::lock_guard lock(mutex_);
+        if (ended_) return;
+        ended_ = true;
+        closing_ = true;
+    }
+    asio::error_code ec;
+    socket_.close(ec);
+    auto onClosed = std::move(handlers_.onClosed);
+    handlers_ = {};  // breaks the owner's reference cycle
+    if (onClosed) onClosed();
+}
+
+}  // namespace rooms
