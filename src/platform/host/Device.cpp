@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "input/Input.h"
 #include "prefs/PlayerPrefs.h"
+#include "ui/EventSystem.h"
 
 namespace host {
 
@@ -16,6 +17,7 @@ Device::Device(const DeviceOptions& options) {
     world_ = std::make_unique<engine::World>(options.seed);
     world_->SetCanvasSize({static_cast<float>(options.screen.width), static_cast<float>(options.screen.height)});
     Install();
+    ui::EventSystem::current();  // pointer events from the first frame on
     world_->AddPhaseHandler(engine::FramePhase::EndOfFrame, [this] { preferences_->FlushIfDirty(); });
 }
 

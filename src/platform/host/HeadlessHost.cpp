@@ -2,8 +2,10 @@
 
 #include <random>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "ui/EventSystem.h"
 
 namespace host {
 namespace {
@@ -58,6 +60,21 @@ bool HeadlessHost::RunUntil(const std::function<bool()>& done, double limitSecon
         Step();
     }
     return done();
+}
+
+bool HeadlessHost::Tap(const std::string& path) {
+    engine::GameObject* target = engine::GameObject::FindInScenes(path);
+    if (!target) {
+        engine::LogWarning("Tap: no active object at ", path);
+        return false;
+    }
+    TapAt(ui::EventSystem::ScreenPointOf(*target));
+    return true;
+}
+
+void HeadlessHost::TapAt(engine::Vector2 screenPoint) {
+    ui::EventSystem::TapAt(screenPoint);
+    Step(2);
 }
 
 void HeadlessHost::PressKey(input::KeyCode key) {

@@ -53,6 +53,14 @@ public:
     // of unscaled time have passed; true when `done` held.
     bool RunUntil(const std::function<bool()>& done, double limitSeconds);
 
+    // A finger tap on the centre of the object at `path` (a scene path, as
+    // GameObject::FindInScenes takes it): down in the next frame, up in the
+    // one after, through the event system's raycast, so blockers and disabled
+    // targets apply. False (logged) when no active object has that path.
+    bool Tap(const std::string& path);
+    // The same at a screen point.
+    void TapAt(engine::Vector2 screenPoint);
+
     // A key pressed and released: down in one frame, up in the next.
     void PressKey(input::KeyCode key);
     void PressBack() { PressKey(input::KeyCode::Escape); }

@@ -12,6 +12,8 @@
 #include "host/HeadlessHost.h"
 #include "input/Input.h"
 #include "prefs/PlayerPrefs.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
 
 namespace {
 class BackCounter : public engine::Behaviour {
@@ -87,4 +89,28 @@ TEST(GameExecutable, RunsHeadlessForTheGivenSecondsAndLogsItsFirstScene) {
 TEST(GameExecutable, RefusesAnUnknownOption) {
     std::string cmd = std::string(LUDO_BINARY) + " --no-such-option >/dev/null 2>&1";
     EXPECT_NE(std::system(cmd.c_str()), 0);
+}
+
+
+TEST(HeadlessHost, TapsGoThroughTheRaycastAsAFingerWould) {
+    host::HeadlessHost host;
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->transform().StretchToParent();
+    auto* dice = engine::GameObject::Create("Dice", canvas);
+    dice->AddComponent<ui::Image>();
+    auto* button = dice->AddComponent<ui::Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    host.Step();
+
+    EXPECT_TRUE(host.Tap("Canvas/Dice"));
+    EXPECT_EQ(clicks, 1);
+
+    auto* blocker = engine::GameObject::Create("Blocker", canvas);
+    blocker->transform().StretchToParent();
+    blocker->AddComponent<ui::Image>();
+    EXPECT_TRUE(host.Tap("Canvas/Dice"));  // the finger lands on the blocker
+    EXPECT_EQ(clicks, 1);
+
+    EXPECT_FALSE(host.Tap("Canvas/Nothing"));
 }
