@@ -1,13 +1,12 @@
 #include "ui/ScrollRect.h"
 
 #include "engine/GameObject.h"
+#include "ui/Axis.h"
 #include "ui/CloneRemap.h"
 
 namespace ui {
 
 namespace {
-float& At(engine::Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const engine::Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // Moves `content` by a canvas-space delta.
 void Translate(engine::RectTransform& content, engine::Vector2 canvasDelta) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/Utf8.h"
+
 namespace ui {
 
 namespace {
 thread_local Text::Measurer measurer;
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 }  // namespace
 
 void Text::SetMeasurer(Measurer m) { measurer = std::move(m); }
@@ -25,7 +25,7 @@ engine::Vector2 Text::Estimate(std::string_view text, int fontSize) {
         if (c == '\n') {
             ++lines;
             current = 0;
-        } else if (!IsContinuationByte(c)) {
+        } else if (!utf8::IsContinuationByte(c)) {
             longest = std::max(longest, ++current);
         }
     }
