@@ -20,13 +20,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 28> kLanguag
 
 }  // namespace
 
-std::string SystemLanguage::FromEnvironment() {
+std::string SystemLanguage::EnvironmentLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (value && *value) return FromLocale(value);
+        if (value && *value) return value;
     }
-    return FromLocale("");
+    return {};
 }
+
+std::string SystemLanguage::FromEnvironment() { return FromLocale(EnvironmentLocale()); }
 
 std::string SystemLanguage::FromLocale(std::string_view locale) {
     std::string_view code = locale.substr(0, locale.find_first_of("_.@"));

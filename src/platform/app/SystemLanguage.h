@@ -12,6 +12,8 @@ namespace app {
 class SystemLanguage {
 public:
     static std::string FromEnvironment();
+    // The locale that the variables name ("" when none does).
+    static std::string EnvironmentLocale();
     // `locale` as in "hi_IN.UTF-8", "pt_BR", "fr".
     static std::string FromLocale(std::string_view locale);
 };
