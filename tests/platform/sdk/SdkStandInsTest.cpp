@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "host/HeadlessHost.h"
@@ -45,6 +46,7 @@ TEST(PushService, ContinuationArrivesOnTheDeviceThread) {
     push.WaitForWorkers();
     EXPECT_TRUE(results.empty());
     host.Step();
+    std::sort(results.begin(), results.end());  // the two workers race
     EXPECT_EQ(results, (std::vector<sdk::DependencyStatus>{sdk::DependencyStatus::Available,
                                                            sdk::DependencyStatus::Missing}));
     EXPECT_EQ(calledOn, std::this_thread::get_id());
