@@ -230,6 +230,29 @@ TEST_F(EventSystemTest, PressSelectsTheControlAndElsewhereClearsIt) {
     EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
 }
 
+// A press fade as the game's buttons have: on the button's own object, it
+// reads the selected object when the press arrives.
+class PressWatcher : public engine::Component {
+public:
+    bool OnPointerDown(const PointerEvent&) override {
+        GameObject* selected = ui::EventSystem::current().currentSelectedGameObject();
+        seenAtPress = selected ? selected->name() : "-";
+        return false;
+    }
+    bool OnPointerUp(const PointerEvent&) override { return released = true; }
+    std::string seenAtPress;
+    bool released = false;
+};
+
+TEST_F(EventSystemTest, ComponentsBesideTheButtonSeeThePressWithTheButtonSelected) {
+    ui::Button* button = MakeButton("PlayButton", nullptr);
+    auto* watcher = button->gameObject().AddComponent<PressWatcher>();
+    Tap(button->gameObject());
+    EXPECT_EQ(watcher->seenAtPress, "PlayButton");
+    EXPECT_TRUE(watcher->released);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"PlayButton"}));
+}
+
 TEST_F(EventSystemTest, MaskKeepsPressesFromClippedRows) {
     GameObject* viewport = Box("Viewport", nullptr, {0, 0}, {400, 200});
     viewport->AddComponent<ui::RectMask2D>();

@@ -101,4 +101,14 @@ TEST_F(ScrollRectTest, ContentBackInBoundsAtRestAndShortContentAtItsPivotSide) {
     EXPECT_FLOAT_EQ(ContentY(), 900);
 }
 
+TEST_F(ScrollRectTest, CopyScrollsItsOwnContent) {
+    GameObject* copy = engine::Instantiate(scroll->gameObject());
+    auto* copied = copy->GetComponent<ui::ScrollRect>();
+    EXPECT_EQ(copied->content, &copy->Find("Viewport/Content")->transform());
+    EXPECT_EQ(copied->viewport, &copy->Find("Viewport")->transform());
+    copied->SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(ContentY(), 0);
+    EXPECT_FLOAT_EQ(copied->content->anchoredPosition.y, 600);
+}
+
 }  // namespace
