@@ -13,7 +13,7 @@ JumpDriver::JumpDriver(engine::RectTransform& transform, engine::Vector3 end, fl
 void JumpDriver::Start() { start_ = transform_->position(); }
 
 void JumpDriver::Apply(double loop, float eased) {
-    engine::Vector3 p = engine::math::Lerp(start_, end_, static_cast<float>(loop + eased));
+    engine::Vector3 p = Along(start_, end_, loop + eased);
     float hop = eased * static_cast<float>(jumps_);
     hop -= std::floor(hop);  // progress within the current hop; 0 at each landing
     p.y += power_ * 4 * hop * (1 - hop);

@@ -8,6 +8,8 @@
 #include "tween/ShakeDriver.h"
 #include "tween/TweenManager.h"
 #include "tween/ValueDriver.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
 
 namespace tween {
 namespace {
@@ -139,6 +141,36 @@ void Kill(TransformTarget target, bool complete) {
 
 bool IsTweening(TransformTarget target) {
     return TweenManager::Current().IsTweening(target.object(), TargetKind::Transform);
+}
+
+TweenHandle Fade(ui::Image& image, float alpha, float duration) {
+    ui::Image* im = &image;
+    return ValueTween<float>(
+        image, TargetKind::Image, duration, [im] { return im->color.a; }, [im](const float& a) { im->color.a = a; },
+        alpha);
+}
+
+TweenHandle Color(ui::Image& image, engine::Color to, float duration) {
+    ui::Image* im = &image;
+    return ValueTween<engine::Color>(
+        image, TargetKind::Image, duration, [im] { return im->color; },
+        [im](const engine::Color& c) { im->color = c; }, to);
+}
+
+TweenHandle Fade(ui::CanvasGroup& group, float alpha, float duration) {
+    ui::CanvasGroup* g = &group;
+    return ValueTween<float>(
+        group, TargetKind::CanvasGroup, duration, [g] { return g->alpha; }, [g](const float& a) { g->alpha = a; },
+        alpha);
+}
+
+void Kill(ui::Image& image, bool complete) { TweenManager::Current().Kill(image, TargetKind::Image, complete); }
+void Kill(ui::CanvasGroup& group, bool complete) {
+    TweenManager::Current().Kill(group, TargetKind::CanvasGroup, complete);
+}
+bool IsTweening(ui::Image& image) { return TweenManager::Current().IsTweening(image, TargetKind::Image); }
+bool IsTweening(ui::CanvasGroup& group) {
+    return TweenManager::Current().IsTweening(group, TargetKind::CanvasGroup);
 }
 
 void KillAll() { TweenManager::Current().KillAll(); }

@@ -54,6 +54,11 @@
 #include "tween/Tween.h"
 #include "tween/TweenHandle.h"
 
+namespace ui {
+class CanvasGroup;
+class Image;
+}  // namespace ui
+
 namespace tween {
 
 enum class RotateMode { Shortest, AsGiven };
@@ -84,6 +89,17 @@ TweenHandle SizeDelta(TransformTarget target, engine::Vector2 to, float duration
 
 void Kill(TransformTarget target, bool complete = false);
 bool IsTweening(TransformTarget target);
+
+// ---- images and canvas groups ----
+// The image's colour alpha, or its whole colour.
+TweenHandle Fade(ui::Image& image, float alpha, float duration);
+TweenHandle Color(ui::Image& image, engine::Color to, float duration);
+TweenHandle Fade(ui::CanvasGroup& group, float alpha, float duration);
+
+void Kill(ui::Image& image, bool complete = false);
+void Kill(ui::CanvasGroup& group, bool complete = false);
+bool IsTweening(ui::Image& image);
+bool IsTweening(ui::CanvasGroup& group);
 
 // Every tween of the current World, killed without completing.
 void KillAll();

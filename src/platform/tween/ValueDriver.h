@@ -6,7 +6,6 @@
 #include <functional>
 #include <utility>
 
-#include "engine/Math.h"
 #include "tween/TweenDriver.h"
 
 namespace tween {
@@ -28,7 +27,7 @@ public:
         if (route_) route_(start_, end_);
     }
     void Apply(double loop, float eased) override {
-        set_(engine::math::Lerp(start_, end_, static_cast<float>(loop + eased)));
+        set_(Along(start_, end_, loop + eased));
     }
 
 private:
