@@ -51,7 +51,9 @@ TEST(HeadlessHost, PreferencesAreSavedAtTheEndOfTheFrameInItsOwnDataFolder) {
         EXPECT_EQ(app::Application::persistentDataPath(), dir.string());
         prefs::PlayerPrefs::SetString("UserCoins", "25000");
         host.Step();
-        host::HeadlessHost again({.dataDir = dir});
+        host::HostOptions sameFolder;
+        sameFolder.dataDir = dir;
+        host::HeadlessHost again(sameFolder);
         EXPECT_EQ(prefs::PlayerPrefs::GetString("UserCoins"), "25000");
     }
     EXPECT_FALSE(std::filesystem::exists(dir));  // a fresh folder goes with its host
@@ -60,7 +62,9 @@ TEST(HeadlessHost, PreferencesAreSavedAtTheEndOfTheFrameInItsOwnDataFolder) {
 TEST(HeadlessHost, DevicesOnSeparateThreadsKeepTheirOwnState) {
     int frames[2] = {0, 0};
     auto run = [&](int i) {
-        host::HeadlessHost host({.seed = static_cast<std::uint64_t>(i + 1)});
+        host::HostOptions options;
+        options.seed = static_cast<std::uint64_t>(i + 1);
+        host::HeadlessHost host(options);
         prefs::PlayerPrefs::SetInt("device", i);
         host.RunFor(1.0 + i);
         frames[i] = engine::Time::frameCount() + 1000 * prefs::PlayerPrefs::GetInt("device");
