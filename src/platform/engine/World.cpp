@@ -81,6 +81,7 @@ void World::Frame() {
         LoadSceneNow(name);
     }
     RunPhase(FramePhase::EndOfFrame);
+    RunPhase(FramePhase::Gui);
     RunPhase(FramePhase::Render);
     CompactLiveList();
     inFrame_ = false;

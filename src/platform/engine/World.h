@@ -15,7 +15,8 @@
 //   8. deferred destroys (and delayed ones now due)
 //   9. a pending scene load, then the destroys it caused
 //  10. EndOfFrame handlers (the preference store's flush)
-//  11. Render handlers (desktop only)
+//  11. Gui handlers (the immediate-mode GUI pass, media/GuiSystem.h)
+//  12. Render handlers (desktop only)
 // Handlers of one phase run in the order they were added.
 
 #include <cstdint>
@@ -38,7 +39,7 @@ namespace engine {
 class Component;
 class GameObject;
 
-enum class FramePhase { Input, Tweens, Network, EndOfFrame, Render };
+enum class FramePhase { Input, Tweens, Network, EndOfFrame, Gui, Render };
 
 struct Clock {
     std::int64_t frame = 0;     // frames run
