@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <random>
 #include <tuple>
 
@@ -16,6 +17,7 @@ struct InProcessNetwork::Endpoint {
     std::atomic<std::int64_t> delayMs{0}, jitterMs{0};
     std::atomic<bool> cut{false};
     std::shared_ptr<Pipe> current;  // guarded by the network's mutex
+    std::uint64_t connections = 0;  // likewise
 };
 
 // One connection. Each direction is a queue of frames with their delivery time;
@@ -25,7 +27,7 @@ struct InProcessNetwork::Pipe {
         std::int64_t due;
         std::vector<std::uint8_t> frame;
     };
-    std::uint64_t id = 0;
+    std::uint64_t endpointSeq = 0;  // the endpoint's n-th connection
     Endpoint* endpoint = nullptr;
     const VirtualClock* clock = nullptr;
     std::mutex mutex;
@@ -152,11 +154,12 @@ InProcessNetwork::Endpoint& InProcessNetwork::EndpointFor(const std::string& nam
 std::shared_ptr<InProcessNetwork::Pipe> InProcessNetwork::OpenPipe(const std::string& endpoint) {
     std::lock_guard lock(mutex_);
     auto pipe = std::make_shared<Pipe>();
-    pipe->id = nextPipe_++;
     pipe->endpoint = &EndpointFor(endpoint);
+    pipe->endpointSeq = ++pipe->endpoint->connections;
     pipe->clock = &clock_;
-    // Each pipe draws its own jitter, so device threads never share a generator.
-    pipe->random.seed(seed_ * 1000003 + pipe->id);
+    // Each pipe draws its own jitter, so device threads never share a generator;
+    // the seed depends on who connects, not on which thread came first.
+    pipe->random.seed(seed_ * 1000003 + std::hash<std::string>{}(endpoint) + pipe->endpointSeq);
     pipe->endpoint->current = pipe;
     pipes_.push_back(pipe);
     return pipe;
@@ -227,6 +230,10 @@ void InProcessNetwork::Pump() {
         });
         pipes = pipes_;
     }
+    // Devices on several threads open connections in any order: handle them by name.
+    std::sort(pipes.begin(), pipes.end(), [](const std::shared_ptr<Pipe>& a, const std::shared_ptr<Pipe>& b) {
+        return std::tie(a->endpoint->name, a->endpointSeq) < std::tie(b->endpoint->name, b->endpointSeq);
+    });
     std::int64_t now = clock_.NowMs();
     // Accept new connections (a cut endpoint refuses them).
     for (auto& p : pipes) {
@@ -238,24 +245,25 @@ void InProcessNetwork::Pump() {
         }
         p->accepted = true;
         lock.unlock();
-        auto session = service_.Open(std::make_shared<PipePeer>(p, p->endpoint->name + "#" + std::to_string(p->id)));
+        auto session = service_.Open(std::make_shared<PipePeer>(p, p->endpoint->name + "#" + std::to_string(p->endpointSeq)));
         lock.lock();
         p->session = session;
     }
     // Everything due, in (time, connection, order sent): the same for every run.
     struct Due {
         std::int64_t due;
-        std::uint64_t pipe;
+        std::size_t pipe;  // place in the sorted list
         std::size_t index;
         std::shared_ptr<Pipe> owner;
         std::vector<std::uint8_t> frame;
     };
     std::vector<Due> due;
-    for (auto& p : pipes) {
+    for (std::size_t k = 0; k < pipes.size(); ++k) {
+        auto& p = pipes[k];
         std::lock_guard lock(p->mutex);
         std::size_t i = 0;
         while (!p->toServer.empty() && p->toServer.front().due <= now) {
-            due.push_back(Due{p->toServer.front().due, p->id, i++, p, std::move(p->toServer.front().frame)});
+            due.push_back(Due{p->toServer.front().due, k, i++, p, std::move(p->toServer.front().frame)});
             p->toServer.pop_front();
         }
     }

@@ -58,7 +58,6 @@ private:
     std::mutex mutex_;
     std::map<std::string, std::unique_ptr<Endpoint>> endpoints_;
     std::vector<std::shared_ptr<Pipe>> pipes_;
-    std::uint64_t nextPipe_ = 1;
 };
 
 }  // namespace rooms

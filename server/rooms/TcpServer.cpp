@@ -23,7 +23,8 @@ private:
     std::shared_ptr<FramedSocket> socket_;
 };
 
-constexpr auto kTickPeriod = std::chrono::milliseconds(20);
+// Time-outs and expiries are checked this often.
+constexpr auto kTickPeriod = std::chrono::milliseconds(50);
 
 }  // namespace
 

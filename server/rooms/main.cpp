@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "ProcessStats.h"
 #include "RoomService.h"
 #include "TcpServer.h"
 #include "engine/Log.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    rooms::ProcessStats::RaiseFileLimit();
 
     rooms::SteadyClock clock;
     rooms::RoomService service(clock, options);

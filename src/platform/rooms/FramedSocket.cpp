@@ -14,38 +14,49 @@ FramedSocket::FramedSocket(asio::ip::tcp::socket socket)
 
 void FramedSocket::Start(Handlers handlers) {
     handlers_ = std::move(handlers);
-    asio::post(strand_, [self = shared_from_this()] { self->ReadHeader(); });
+    asio::post(strand_, [self = shared_from_this()] { self->Read(); });
 }
 
-void FramedSocket::ReadHeader() {
-    asio::async_read(socket_, asio::buffer(header_), asio::bind_executor(strand_, [self = shared_from_this()](
-                                                                                       std::error_code ec, std::size_t) {
-        if (ec) return self->Ended();
-        std::uint32_t length = WireCodec::BodyLength(self->header_);
+void FramedSocket::Read() {
+    if (in_.size() - inUsed_ < 512) in_.resize(in_.size() * 2);
+    socket_.async_read_some(asio::buffer(in_.data() + inUsed_, in_.size() - inUsed_),
+                            asio::bind_executor(strand_, [self = shared_from_this()](std::error_code ec, std::size_t n) {
+                                if (ec) return self->Ended();
+                                self->inUsed_ += n;
+                                if (self->TakeFrames()) self->Read();
+                            }));
+}
+
+bool FramedSocket::TakeFrames() {
+    std::size_t pos = 0;
+    bool ok = true;
+    while (inUsed_ - pos >= WireCodec::kHeader) {
+        std::uint32_t length = WireCodec::BodyLength(in_.data() + pos);
         if (length == 0 || length > kMaxFrame) {
-            if (self->handlers_.onBadFrame)
-                self->handlers_.onBadFrame(length == 0 ? "empty frame" : "frame of " + std::to_string(length) +
-                                                                             " bytes over the size limit");
-            return;
+            if (handlers_.onBadFrame)
+                handlers_.onBadFrame(length == 0 ? "empty frame"
+                                                 : "frame of " + std::to_string(length) + " bytes over the size limit");
+            ok = false;
+            break;
         }
-        self->ReadBody(length);
-    }));
-}
-
-void FramedSocket::ReadBody(std::uint32_t length) {
-    body_.resize(length);
-    asio::async_read(socket_, asio::buffer(body_), asio::bind_executor(strand_, [self = shared_from_this()](
-                                                                                     std::error_code ec, std::size_t) {
-        if (ec) return self->Ended();
+        std::size_t whole = WireCodec::kHeader + length;
+        if (inUsed_ - pos < whole) {
+            if (in_.size() < whole) in_.resize(whole);
+            break;
+        }
         Message m;
         std::string why;
-        if (!WireCodec::DecodeBody(self->body_.data(), self->body_.size(), m, why)) {
-            if (self->handlers_.onBadFrame) self->handlers_.onBadFrame(why);
-            return;
+        if (!WireCodec::DecodeBody(in_.data() + pos + WireCodec::kHeader, length, m, why)) {
+            if (handlers_.onBadFrame) handlers_.onBadFrame(why);
+            ok = false;
+            break;
         }
-        if (self->handlers_.onMessage) self->handlers_.onMessage(m);
-        self->ReadHeader();
-    }));
+        pos += whole;
+        if (handlers_.onMessage) handlers_.onMessage(m);
+    }
+    std::copy(in_.begin() + static_cast<long>(pos), in_.begin() + static_cast<long>(inUsed_), in_.begin());
+    inUsed_ -= pos;
+    return ok;
 }
 
 void FramedSocket::Send(const Message& m) {

@@ -35,8 +35,9 @@ public:
     const std::string& remote() const { return remote_; }
 
 private:
-    void ReadHeader();
-    void ReadBody(std::uint32_t length);
+    void Read();
+    // Hands over every whole frame in the buffer; false after a bad one.
+    bool TakeFrames();
     void Write();
     void Shutdown();
     void Ended();
@@ -45,8 +46,9 @@ private:
     asio::strand<asio::any_io_executor> strand_;
     std::string remote_;
     Handlers handlers_;
-    std::uint8_t header_[4] = {};
-    std::vector<std::uint8_t> body_;
+    // Arrived bytes, frames and partial frames: one read takes whatever is there.
+    std::vector<std::uint8_t> in_ = std::vector<std::uint8_t>(2048);
+    std::size_t inUsed_ = 0;
 
     std::mutex mutex_;  // the fields below
     std::vector<std::uint8_t> queued_, writing_;

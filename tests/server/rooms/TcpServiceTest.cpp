@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "fixtures/RoomsServerProcess.h"
+#include "ServerProcess.h"
 #include "fixtures/RoomsTestbed.h"
 #include "rooms/Client.h"
 #include "rooms/SteadyClock.h"
@@ -15,7 +15,6 @@
 
 using namespace rooms;
 using rooms::testing::Recorder;
-using rooms::testing::RoomsServerProcess;
 
 namespace {
 
@@ -35,7 +34,8 @@ struct TcpDevice {
 class OverTcp : public ::testing::Test {
 protected:
     void Start(std::vector<std::string> options = {"--server-timeout", "1500", "--list-interval", "0"}) {
-        server = std::make_unique<RoomsServerProcess>(options);
+        options.insert(options.begin(), LUDO_ROOMS_BINARY);
+        server = std::make_unique<ServerProcess>(options);
     }
     TcpDevice& Add(const std::string& name) {
         devices.push_back(std::make_unique<TcpDevice>(connector, clock, name));
@@ -77,7 +77,7 @@ protected:
 
     SteadyClock clock;
     TcpConnector connector;
-    std::unique_ptr<RoomsServerProcess> server;
+    std::unique_ptr<ServerProcess> server;
     std::vector<std::unique_ptr<TcpDevice>> devices;
 };
 
