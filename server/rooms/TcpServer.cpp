@@ -24,7 +24,7 @@ private:
 };
 
 // Time-outs and expiries are checked this often.
-constexpr auto kTickPeriod = std::chrono::milliseconds(50);
+constexpr auto kTickPeriod = std::chrono::milliseconds(100);
 
 }  // namespace
 

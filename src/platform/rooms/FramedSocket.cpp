@@ -1,5 +1,9 @@
 #include "rooms/FramedSocket.h"
 
+#include <sys/socket.h>
+
+#include <cerrno>
+
 #include "rooms/WireCodec.h"
 
 namespace rooms {
@@ -63,16 +67,32 @@ void FramedSocket::Send(const Message& m) {
     std::lock_guard lock(mutex_);
     if (closing_ || ended_) return;
     WireCodec::AppendFrame(m, queued_);
+    if (!writeScheduled_) {
+        // Nothing in flight: hand the bytes to the kernel at once, which saves
+        // the trip through the strand for the common small message. The socket
+        // is closed only under this mutex, so the descriptor is still ours.
+        ssize_t n = ::send(socket_.native_handle(), queued_.data(), queued_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n == static_cast<ssize_t>(queued_.size())) {
+            queued_.clear();
+            return;
+        }
+        if (n > 0) {
+            queued_.erase(queued_.begin(), queued_.begin() + n);
+        } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            queued_.clear();
+            closing_ = true;
+            asio::post(strand_, [self = shared_from_this()] { self->Shutdown(); });
+            return;
+        }
+        writeScheduled_ = true;
+        asio::post(strand_, [self = shared_from_this()] { self->Write(); });
+        return;
+    }
     if (queued_.size() > kMaxQueued) {
         // The peer stopped reading; drop it rather than grow without bound.
         queued_.clear();
         closing_ = true;
         asio::post(strand_, [self = shared_from_this()] { self->Shutdown(); });
-        return;
-    }
-    if (!writeScheduled_) {
-        writeScheduled_ = true;
-        asio::post(strand_, [self = shared_from_this()] { self->Write(); });
     }
 }
 
@@ -107,9 +127,11 @@ void FramedSocket::Write() {
 }
 
 void FramedSocket::Shutdown() {
-    asio::error_code ec;
-    socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
-    socket_.close(ec);
+    {
+        std::lock_guard lock(mutex_);
+        asio::error_code ec;
+        socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+    }
     Ended();
 }
 
@@ -119,9 +141,9 @@ void FramedSocket::Ended() {
         if (ended_) return;
         ended_ = true;
         closing_ = true;
+        asio::error_code ec;
+        socket_.close(ec);
     }
-    asio::error_code ec;
-    socket_.close(ec);
     auto onClosed = std::move(handlers_.onClosed);
     handlers_ = {};  // breaks the owner's reference cycle
     if (onClosed) onClosed();
