@@ -1,0 +1,81 @@
+#include "media/PngCodec.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Log.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace media {
+namespace {
+void Append(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+}  // namespace
+
+std::vector<std::uint8_t> PngCodec::Encode(const Texture& texture) {
+    std::vector<std::uint8_t> out;
+    if (texture.width() <= 0 || texture.height() <= 0) return out;
+    if (!stbi_write_png_to_func(Append, &out, texture.width(), texture.height(), 4, texture.pixels().data(),
+                                texture.width() * 4))
+        out.clear();
+    return out;
+}
+
+std::shared_ptr<Texture> PngCodec::Decode(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        engine::LogWarning("PNG: no picture in " + std::to_string(bytes.size()) + " bytes");
+        return nullptr;
+    }
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!data) {
+        engine::LogWarning(std::string("PNG: cannot decode: ") + stbi_failure_reason());
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(w, h);
+    std::memcpy(texture->pixels().data(), data, static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(data);
+    texture->MarkChanged();
+    return texture;
+}
+
+bool PngCodec::WriteFile(const Texture& texture, const std::string& path) {
+    const auto bytes = Encode(texture);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (bytes.empty() || !file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        engine::LogError("PNG: cannot write " + path);
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Texture> PngCodec::ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        engine::LogWarning("PNG: cannot open " + path);
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return Decode(bytes);
+}
+
+}  // namespace media

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "media/PngCodec.h"
+
+namespace {
+std::shared_ptr<media::Texture> Pattern(int w, int h) {
+    auto t = std::make_shared<media::Texture>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) t->SetPixel(x, y, engine::Color::FromBytes(x * 40, y * 60, 200, (x + y) % 2 ? 255 : 128));
+    return t;
+}
+}  // namespace
+
+TEST(PngCodec, RoundTripKeepsSizeRowOrderAndAlpha) {
+    auto source = Pattern(5, 3);
+    auto bytes = media::PngCodec::Encode(*source);
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes[1], 'P');
+    auto back = media::PngCodec::Decode(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 5);
+    EXPECT_EQ(back->height(), 3);
+    EXPECT_EQ(back->pixels(), source->pixels());
+}
+
+TEST(PngCodec, BadInputGivesNullNotACrash) {
+    engine::LogCapture quiet;
+    EXPECT_FALSE(media::PngCodec::Decode({}));
+    auto bytes = media::PngCodec::Encode(*Pattern(8, 8));
+    bytes.resize(bytes.size() / 2);  // cut short
+    EXPECT_FALSE(media::PngCodec::Decode(bytes));
+    EXPECT_FALSE(media::PngCodec::Decode({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}));
+    EXPECT_TRUE(media::PngCodec::Encode(media::Texture()).empty());
+    EXPECT_FALSE(media::PngCodec::ReadFile("/nonexistent/picture.png"));
+}
+
+TEST(PngCodec, FilesRoundTrip) {
+    const auto path = (std::filesystem::temp_directory_path() / "ludo-png-codec-test.png").string();
+    ASSERT_TRUE(media::PngCodec::WriteFile(*Pattern(4, 4), path));
+    auto back = media::PngCodec::ReadFile(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pixels(), Pattern(4, 4)->pixels());
+    std::filesystem::remove(path);
+}
