@@ -1,0 +1,46 @@
+#include "art/FlagArt.h"
+
+#include "art/Palette.h"
+
+namespace art {
+namespace {
+using P = Painter;
+
+const std::vector<unsigned>& Colors() {
+    static const std::vector<unsigned> colors{0xE63946, 0x1D6FD8, 0x2A9D5C, 0xF4B400, 0x7B4FD6,
+                                              0xF07A2A, 0x1BA5B8, 0xD6336C, 0x2F3E9E, 0x6BAF2F};
+    return colors;
+}
+
+std::shared_ptr<media::Texture> Flag(const std::string& code) {
+    unsigned hash = 2166136261u;
+    for (char c : code) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const auto& colors = Colors();
+    const Color a = Hex(colors[hash % colors.size()]);
+    const Color b = Hex(colors[(hash / 7 + 1 + hash % (colors.size() - 1)) % colors.size()]);
+    const int pattern = static_cast<int>((hash >> 8) % 3);
+    const float w = 144, h = 96;
+    Painter p(static_cast<int>(w), static_cast<int>(h));
+    auto card = P::RoundedRect(2, 2, w - 4, h - 6, 10);
+    p.Shape(P::Offset(card, 0, 3), Paint::Solid(Palette::Shadow()), 3);
+    p.Shape(card, Paint::Solid(a));
+    Sdf band = pattern == 0   ? P::Polygon({{w / 3, 0}, {2 * w / 3, 0}, {2 * w / 3, h}, {w / 3, h}})
+               : pattern == 1 ? P::Polygon({{0, h / 2}, {w, h / 2}, {w, h}, {0, h}})
+                              : P::Polygon({{0, 0}, {w * 0.45f, h / 2}, {0, h}});
+    p.Shape(P::Intersect(card, band), Paint::Solid(b));
+    p.Shape(P::RoundedRect(w / 2 - 40, h / 2 - 22, 80, 40, 12), Paint::Solid(Color{1, 1, 1, 0.88f}));
+    p.Text(code, w / 2, h / 2 - 2, 22, Paint::Solid(Palette::Ink()));
+    return p.Finish();
+}
+}  // namespace
+
+bool FlagArt::IsCode(const std::string& code) {
+    if (code.size() < 2 || code.size() > 3) return false;
+    for (char c : code)
+        if (c < 'A' || c > 'Z') return false;
+    return true;
+}
+
+void FlagArt::Register(SpriteRegistry& registry) { registry.AddFamily("Flag_", IsCode, Flag); }
+
+}  // namespace art

@@ -1,0 +1,37 @@
+#pragma once
+// The colours of the art: the four seat colours (the game's own colour
+// values) and the friendly neutrals around them.
+
+#include <array>
+#include <string>
+
+#include "art/Painter.h"
+
+namespace art {
+
+struct SeatColor {
+    const char* name;  // as in sprite names: "Red"
+    Color base;
+};
+
+class Palette {
+public:
+    static const std::array<SeatColor, 4>& Seats() {
+        static const std::array<SeatColor, 4> seats{{
+            {"Red", Hex(0xED1C24)},
+            {"Green", Hex(0x01A14A)},
+            {"Yellow", Hex(0xFFDE17)},
+            {"Blue", Hex(0x27AFFF)},
+        }};
+        return seats;
+    }
+    static Color Ink() { return Hex(0x2E3440); }        // dark text and pips
+    static Color Paper() { return Hex(0xFFFDF7); }      // board and panels
+    static Color Line() { return Hex(0xC9CED6); }       // grid lines
+    static Color Shadow() { return {0.05f, 0.07f, 0.12f, 0.35f}; }
+    static Color Gold() { return Hex(0xFFC83D); }
+    static Color Silver() { return Hex(0xC8D0DA); }
+    static Color Bronze() { return Hex(0xD98B4B); }
+};
+
+}  // namespace art

@@ -1,0 +1,14 @@
+#pragma once
+// The pieces of the screens: buttons, panels, switches, highlighters, the
+// menu background and plain shapes.
+
+#include "art/SpriteRegistry.h"
+
+namespace art {
+
+class UiArt {
+public:
+    static void Register(SpriteRegistry& registry);
+};
+
+}  // namespace art
