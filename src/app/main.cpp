@@ -1,36 +1,72 @@
-#include <chrono>
 #include <cstdio>
-#include <thread>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "host/Device.h"
+#include "host/FramePacer.h"
 #include "scenes/SceneRegistry.h"
+#ifdef LUDO_HAVE_DESKTOP
+#include "host/desktop/DesktopHost.h"
+#endif
 
 namespace {
-int RunHeadless(const app::CommandLine& cl) {
+host::DeviceOptions DeviceOptionsOf(const app::CommandLine& cl) {
     host::DeviceOptions options;
     if (cl.seed) options.seed = *cl.seed;
     options.dataDir = cl.dataDir;
     options.settingsFile = cl.settingsFile;
-    host::Device device(options);
-    if (!device.settingsLoaded()) {
-        std::fprintf(stderr, "ludo: cannot use the settings file %s\n", cl.settingsFile.c_str());
-        return 2;
-    }
+    return options;
+}
+
+bool SettingsUsable(const host::Device& device, const app::CommandLine& cl) {
+    if (device.settingsLoaded()) return true;
+    std::fprintf(stderr, "ludo: cannot use the settings file %s\n", cl.settingsFile.c_str());
+    return false;
+}
+
+int RunHeadless(const app::CommandLine& cl) {
+    host::Device device(DeviceOptionsOf(cl));
+    if (!SettingsUsable(device, cl)) return 2;
     device.world().LoadScene(scenes::kFirstScene);
     // With a time limit, run as fast as possible; otherwise keep pace with real time.
     const auto frames = cl.seconds ? static_cast<std::int64_t>(engine::Time::SecondsToTicks(*cl.seconds)) : -1;
-    const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(engine::Time::kStep));
-    auto next = std::chrono::steady_clock::now();
+    host::FramePacer pacer;
     for (std::int64_t i = 0; (frames < 0 || i < frames) && !device.quitRequested(); ++i) {
         device.Frame();
-        if (frames < 0) std::this_thread::sleep_until(next += step);
+        if (frames < 0) pacer.Wait();
     }
     device.Quit();
     return 0;
+}
+
+int RunDesktop(const app::CommandLine& cl) {
+#ifdef LUDO_HAVE_DESKTOP
+    auto options = DeviceOptionsOf(cl);
+    options.urlMode = app::UrlMode::Launch;
+    host::Device device(options);
+    if (!SettingsUsable(device, cl)) return 2;
+    std::string error;
+    auto desktop = host::DesktopHost::Open(device, {}, error);
+    if (!desktop) {
+        std::fprintf(stderr, "ludo: no display to open a window on (%s); run with --headless\n", error.c_str());
+        return 2;
+    }
+    device.world().LoadScene(scenes::kFirstScene);
+    desktop->Run(cl.seconds);
+    int status = 0;
+    if (!cl.screenshot.empty() && !desktop->SaveScreenshot(cl.screenshot)) {
+        std::fprintf(stderr, "ludo: cannot write the screenshot %s\n", cl.screenshot.c_str());
+        status = 1;
+    }
+    device.Quit();
+    return status;
+#else
+    (void)cl;
+    std::fprintf(stderr, "ludo: this build has no desktop window (SDL2 was missing); run with --headless\n");
+    return 2;
+#endif
 }
 }  // namespace
 
@@ -47,7 +83,5 @@ int main(int argc, char** argv) {
     }
     if (cl->verbose) engine::SetLogLevel(engine::LogLevel::Debug);
     scenes::RegisterAllScenes();
-    if (cl->headless) return RunHeadless(*cl);
-    std::fprintf(stderr, "ludo: this build has no desktop window yet; run with --headless\n");
-    return 2;
+    return cl->headless ? RunHeadless(*cl) : RunDesktop(*cl);
 }

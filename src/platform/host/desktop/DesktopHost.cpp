@@ -1,0 +1,176 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <mutex>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "host/FramePacer.h"
+#include "host/desktop/EventTranslator.h"
+#include "host/desktop/FontLibrary.h"
+#include "host/desktop/Letterbox.h"
+#include "host/desktop/SceneRenderer.h"
+#include "host/desktop/TextureCache.h"
+#include "media/PngCodec.h"
+#include "ui/Text.h"
+
+namespace host {
+namespace {
+// SDL and SDL_ttf are started once for the whole process, however many
+// windows are open, so this count is process-wide on purpose.
+std::mutex sdlMutex;
+int sdlUsers = 0;
+
+// SDL falls back to windowless drivers when no display answers; those count
+// as no display unless asked for by name in SDL_VIDEODRIVER.
+bool Windowless(const char* driver) {
+    const std::string name = driver ? driver : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return (name == "offscreen" || name == "dummy" || name == "evdev") && !(asked && name == asked);
+}
+
+bool StartSdl(std::string& error) {
+    std::lock_guard lock(sdlMutex);
+    if (sdlUsers == 0) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        if (Windowless(SDL_GetCurrentVideoDriver())) {
+            error = "no X11 or Wayland display";
+            SDL_Quit();
+            return false;
+        }
+        if (TTF_Init() != 0) {
+            error = TTF_GetError();
+            SDL_Quit();
+            return false;
+        }
+    }
+    ++sdlUsers;
+    return true;
+}
+
+void StopSdl() {
+    std::lock_guard lock(sdlMutex);
+    if (--sdlUsers == 0) {
+        TTF_Quit();
+        SDL_Quit();
+    }
+}
+
+constexpr SDL_Color kBars{24, 26, 34, 255};
+}  // namespace
+
+std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOptions& options, std::string& error) {
+    std::unique_ptr<DesktopHost> host(new DesktopHost(device, options));
+    if (!StartSdl(error)) return nullptr;
+    host->sdlStarted_ = true;
+    if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
+    host->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.windowWidth, options.windowHeight,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!host->window_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    host->renderer_ = SDL_CreateRenderer(host->window_, -1, 0);
+    if (!host->renderer_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(host->renderer_, SDL_BLENDMODE_BLEND);
+    host->textures_ = std::make_unique<TextureCache>(host->renderer_);
+    host->fonts_ = std::make_unique<FontLibrary>(host->renderer_);
+    host->scene_ = std::make_unique<SceneRenderer>(host->renderer_, *host->textures_, *host->fonts_);
+    host->events_ = std::make_unique<EventTranslator>(device);
+    if (host->fonts_->available()) {
+        FontLibrary* fonts = host->fonts_.get();
+        ui::Text::SetMeasurer([fonts](std::string_view text, const std::string& font, int fontSize) {
+            return fonts->Measure(text, font, fontSize);
+        });
+    }
+    if (options.liveInput) SDL_StartTextInput();
+    DesktopHost* self = host.get();
+    host->renderHandler_ = device.world().AddPhaseHandler(engine::FramePhase::Render, [self] {
+        // A player's events are read before each frame (Run); with a test
+        // driving, they are only drained so that the window stays alive.
+        if (!self->options_.liveInput) self->PumpEvents();
+        self->Draw();
+        SDL_RenderPresent(self->renderer_);
+    });
+    return host;
+}
+
+DesktopHost::DesktopHost(Device& device, const DesktopOptions& options) : device_(device), options_(options) {}
+
+DesktopHost::~DesktopHost() {
+    if (renderHandler_ >= 0) device_.world().RemovePhaseHandler(renderHandler_);
+    if (fonts_) ui::Text::SetMeasurer(nullptr);
+    scene_.reset();
+    fonts_.reset();
+    textures_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) StopSdl();
+}
+
+Letterbox DesktopHost::CurrentLetterbox() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Letterbox(device_.world().canvasSize(), w, h);
+}
+
+void DesktopHost::PumpEvents() {
+    const Letterbox box = CurrentLetterbox();
+    int windowWidth = 1, windowHeight = 1;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    int outputWidth = 1, outputHeight = 1;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const float pixelRatio = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1.f;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (options_.liveInput) events_->Handle(event, box, pixelRatio);
+}
+
+void DesktopHost::Draw() {
+    const Letterbox box = CurrentLetterbox();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(renderer_);
+    scene_->Draw(box);
+    fonts_->EndFrame();
+    if (device_.world().clock().frame % 60 == 0) textures_->Sweep();
+}
+
+std::shared_ptr<media::Texture> DesktopHost::CaptureFrame() {
+    Draw();
+    const Letterbox box = CurrentLetterbox();
+    auto frame = std::make_shared<media::Texture>(box.width(), box.height());
+    const SDL_Rect area{box.x(), box.y(), box.width(), box.height()};
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, frame->pixels().data(), box.width() * 4) != 0)
+        engine::LogError("desktop: cannot read the frame: ", SDL_GetError());
+    SDL_RenderPresent(renderer_);
+    // The window has no alpha: the picture is opaque.
+    for (std::size_t i = 3; i < frame->pixels().size(); i += 4) frame->pixels()[i] = 255;
+    frame->MarkChanged();
+    return frame;
+}
+
+bool DesktopHost::SaveScreenshot(const std::string& path) { return media::PngCodec::WriteFile(*CaptureFrame(), path); }
+
+void DesktopHost::Run(std::optional<double> seconds) {
+    const auto frames = seconds ? static_cast<std::int64_t>(engine::Time::SecondsToTicks(*seconds)) : -1;
+    FramePacer pacer;
+    for (std::int64_t i = 0; (frames < 0 || i < frames) && !device_.quitRequested(); ++i) {
+        PumpEvents();
+        device_.Frame();
+        pacer.Wait();
+    }
+}
+
+}  // namespace host

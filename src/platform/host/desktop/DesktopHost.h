@@ -1,0 +1,89 @@
+#pragma once
+// A device in an SDL2 window: it draws every frame of the device (the World's
+// Render phase), letterboxing the canvas into the resizable window, measures
+// texts with its fonts, and plays sound through SDL2_mixer when an audio
+// device opens (else the World keeps its silent one).
+//
+// Two ways to drive it:
+//  - a player: Run() steps the device on the real clock and feeds it the
+//    window's mouse, wheel, keys and text, close as quit, focus as pause;
+//  - a test, on the virtual clock: open it with liveInput = false on a
+//    HeadlessHost's device and drive that host (Step, Tap, PressKey); every
+//    step renders, and CaptureFrame() / SaveScreenshot() take the picture.
+//
+//   host::HeadlessHost headless;
+//   std::string error;
+//   auto desktop = host::DesktopHost::Open(headless.device(), {.liveInput = false}, error);
+//   headless.LoadScene("LudoBoard");
+//   headless.RunFor(2);
+//   desktop->SaveScreenshot("board.png");
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/Device.h"
+#include "media/Texture.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace host {
+
+class EventTranslator;
+class FontLibrary;
+class Letterbox;
+class SceneRenderer;
+class TextureCache;
+
+struct DesktopOptions {
+    int windowWidth = 540;  // a phone's shape at half its reference size
+    int windowHeight = 960;
+    std::string title = "Ludo";
+    bool liveInput = true;  // false: the window's input is ignored
+    bool sound = true;
+    std::string renderDriver;  // empty: SDL's choice; "software" draws on the CPU
+};
+
+class DesktopHost {
+public:
+    // Opens the window on the calling thread. Null, with `error` set, when
+    // there is no display (or SDL cannot start).
+    static std::unique_ptr<DesktopHost> Open(Device& device, const DesktopOptions& options, std::string& error);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    Device& device() { return device_; }
+
+    // Frames on the real clock, 60 a second, until the device quits or
+    // `seconds` of game time have run.
+    void Run(std::optional<double> seconds);
+    // Handles the window's pending events (input only with liveInput).
+    void PumpEvents();
+
+    // The canvas area of the last frame, as drawn in the window.
+    std::shared_ptr<media::Texture> CaptureFrame();
+    bool SaveScreenshot(const std::string& path);
+
+    // Draws the current state into the window's back buffer (the Render
+    // phase calls it, then presents).
+    void Draw();
+
+private:
+    DesktopHost(Device& device, const DesktopOptions& options);
+    Letterbox CurrentLetterbox() const;
+
+    Device& device_;
+    DesktopOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<EventTranslator> events_;
+    int renderHandler_ = -1;
+    bool sdlStarted_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,108 @@
+#include "host/desktop/FontLibrary.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/Log.h"
+
+namespace host {
+namespace {
+constexpr const char* kFontFolders[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF",
+                                        "/usr/share/fonts/dejavu"};
+
+std::string FindFont(const char* file) {
+    for (const char* folder : kFontFolders) {
+        std::error_code ec;
+        auto path = std::filesystem::path(folder) / file;
+        if (std::filesystem::exists(path, ec)) return path.string();
+    }
+    return {};
+}
+
+bool IsBold(const std::string& font) { return font.find("Bold") != std::string::npos || font.find("bold") != std::string::npos; }
+}  // namespace
+
+FontLibrary::FontLibrary(SDL_Renderer* renderer) : renderer_(renderer) {
+    regularPath_ = FindFont("DejaVuSans.ttf");
+    boldPath_ = FindFont("DejaVuSans-Bold.ttf");
+    if (boldPath_.empty()) boldPath_ = regularPath_;
+    if (regularPath_.empty())
+        engine::LogWarning("desktop: no DejaVu Sans font (package fonts-dejavu-core); texts are not drawn");
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, entry] : strings_)
+        if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* FontLibrary::Font(const std::string& font, int pixelSize) {
+    if (!available()) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, 1000);
+    const bool bold = IsBold(font);
+    auto [it, added] = fonts_.try_emplace({bold, pixelSize}, nullptr);
+    if (added) {
+        it->second = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
+        if (!it->second) engine::LogError("desktop: cannot open the font: ", TTF_GetError());
+    }
+    return it->second;
+}
+
+engine::Vector2 FontLibrary::Measure(std::string_view text, const std::string& font, int pixelSize) {
+    TTF_Font* f = Font(font, pixelSize);
+    if (!f || text.empty()) return {0, 0};
+    int widest = 0, lines = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line(text.substr(start, end - start));
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+        ++lines;
+        start = end + 1;
+    }
+    return {static_cast<float>(widest), static_cast<float>(lines * TTF_FontLineSkip(f))};
+}
+
+FontLibrary::Rendered FontLibrary::Render(const std::string& text, const std::string& font, int pixelSize,
+                                          int wrapWidth, int align) {
+    if (text.empty()) return {};
+    Key key{text, IsBold(font), pixelSize, std::max(0, wrapWidth), align};
+    if (auto it = strings_.find(key); it != strings_.end()) {
+        it->second.used = true;
+        return it->second.rendered;
+    }
+    Entry& entry = strings_[key];
+    TTF_Font* f = Font(font, pixelSize);
+    if (!f) return {};
+    TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                               : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                            : TTF_WRAPPED_ALIGN_LEFT);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, std::max(0, wrapWidth));
+    if (!surface) {
+        engine::LogWarning("desktop: cannot draw a text: ", TTF_GetError());
+        return {};
+    }
+    entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.rendered.width = surface->w;
+    entry.rendered.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (entry.rendered.texture) SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
+    return entry.rendered;
+}
+
+void FontLibrary::EndFrame() {
+    for (auto it = strings_.begin(); it != strings_.end();) {
+        if (!it->second.used) {
+            if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+            it = strings_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace host

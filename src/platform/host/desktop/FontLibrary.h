@@ -1,0 +1,57 @@
+#pragma once
+// The fonts of the desktop host (DejaVu Sans from the system's font package;
+// a font name containing "Bold" takes the bold face), the measuring that
+// ui::Text asks for, and the drawn strings, cached by text, face, size,
+// alignment and wrap width. Strings are drawn white; the renderer tints them.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/Math.h"
+
+namespace host {
+
+class FontLibrary {
+public:
+    explicit FontLibrary(SDL_Renderer* renderer);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    bool available() const { return !regularPath_.empty(); }
+
+    // The unwrapped size of `text` at `pixelSize`, in pixels.
+    engine::Vector2 Measure(std::string_view text, const std::string& font, int pixelSize);
+
+    struct Rendered {
+        SDL_Texture* texture = nullptr;  // null for an empty string or no font
+        int width = 0, height = 0;
+    };
+    // `wrapWidth` > 0 breaks lines at that many pixels; `align` 0 left,
+    // 1 centre, 2 right.
+    Rendered Render(const std::string& text, const std::string& font, int pixelSize, int wrapWidth, int align);
+
+    // Forgets strings not drawn since the last call (once a frame).
+    void EndFrame();
+
+private:
+    TTF_Font* Font(const std::string& font, int pixelSize);
+
+    using Key = std::tuple<std::string, bool, int, int, int>;
+    struct Entry {
+        Rendered rendered;
+        bool used = true;
+    };
+    SDL_Renderer* renderer_;
+    std::string regularPath_, boldPath_;
+    std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+    std::map<Key, Entry> strings_;
+};
+
+}  // namespace host

@@ -1,0 +1,175 @@
+#include "host/desktop/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/RectMask2D.h"
+#include "ui/Text.h"
+
+namespace host {
+namespace {
+using engine::Rect;
+using engine::Vector2;
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(engine::math::Clamp01(v) * 255)); }
+
+// The four corners of a local rectangle, top left first, clockwise on screen.
+std::vector<Vector2> Corners(Rect r) {
+    return {{r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}, {r.x, r.y}};
+}
+
+// The part of `r` that a horizontal or vertical fill shows.
+Rect FilledPart(Rect r, const ui::Image& image) {
+    const float f = image.clampedFillAmount();
+    if (image.fillMethod == ui::Image::FillMethod::Horizontal) {
+        const float w = r.width * f;
+        return {image.fillOrigin == 1 ? r.x + r.width - w : r.x, r.y, w, r.height};
+    }
+    const float h = r.height * f;
+    return {r.x, image.fillOrigin == 1 ? r.y + r.height - h : r.y, r.width, h};
+}
+
+// The fan of a radial fill: the centre, then the rectangle's edge from the
+// origin's direction round by fill x 360 degrees.
+std::vector<Vector2> RadialFan(Rect r, const ui::Image& image) {
+    const float f = image.clampedFillAmount();
+    const Vector2 c = r.center();
+    const float hw = r.width / 2, hh = r.height / 2;
+    static constexpr float kStart[4] = {-90, 0, 90, 180};
+    const float start = kStart[std::clamp(image.fillOrigin, 0, 3)] * engine::math::Pi / 180;
+    const float sweep = 2 * engine::math::Pi * f * (image.fillClockwise ? -1 : 1);
+    std::vector<float> angles{start, start + sweep};
+    // The corners inside the sweep keep the edge straight.
+    for (int k = 0; k < 4; ++k) {
+        const float corner = std::atan2(k < 2 ? hh : -hh, k % 3 == 0 ? hw : -hw);
+        for (int turn = -2; turn <= 2; ++turn) {
+            const float a = corner + turn * 2 * engine::math::Pi;
+            if ((a - start) * (a - start - sweep) < 0) angles.push_back(a);
+        }
+    }
+    std::sort(angles.begin(), angles.end());
+    std::vector<Vector2> fan{c};
+    for (float a : angles) {
+        const float dx = std::cos(a), dy = std::sin(a);
+        const float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                                 std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        fan.push_back({c.x + dx * t, c.y + dy * t});
+    }
+    return fan;
+}
+}  // namespace
+
+void SceneRenderer::Draw(const Letterbox& box) {
+    box_ = box;
+    for (engine::GameObject* root : ui::Canvas::RootsInDrawOrder()) DrawObject(*root);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::DrawObject(const engine::GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    bool clipChecked = false, visible = true;
+    for (const auto& component : object.components()) {
+        if (!component->isActiveAndEnabled()) continue;
+        const auto* image = dynamic_cast<const ui::Image*>(component.get());
+        const auto* text = image ? nullptr : dynamic_cast<const ui::Text*>(component.get());
+        if (!image && !text) continue;
+        if (!clipChecked) {
+            visible = ApplyClip(object);
+            clipChecked = true;
+        }
+        if (!visible) break;
+        if (image) DrawImage(*image);
+        if (text) DrawText(*text);
+    }
+    for (int i = 0; i < object.childCount(); ++i) DrawObject(*object.GetChild(i));
+}
+
+bool SceneRenderer::ApplyClip(const engine::GameObject& object) {
+    float x0 = static_cast<float>(box_.x()), y0 = static_cast<float>(box_.y());
+    float x1 = x0 + box_.width(), y1 = y0 + box_.height();
+    if (auto mask = ui::RectMask2D::ClipRectOf(object)) {
+        const Vector2 topLeft = box_.CanvasToOutput({mask->x, mask->y + mask->height});
+        const Vector2 bottomRight = box_.CanvasToOutput({mask->x + mask->width, mask->y});
+        x0 = std::max(x0, topLeft.x), y0 = std::max(y0, topLeft.y);
+        x1 = std::min(x1, bottomRight.x), y1 = std::min(y1, bottomRight.y);
+    }
+    const SDL_Rect clip{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                        static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+    if (clip.w <= 0 || clip.h <= 0) return false;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    return true;
+}
+
+void SceneRenderer::DrawImage(const ui::Image& image) {
+    const engine::Color color = image.DrawnColor();
+    if (color.a <= 0) return;
+    const engine::RectTransform& t = image.transform();
+    Rect r = t.rect();
+    SDL_Texture* texture = textures_.White();
+    Uv uv;
+    if (image.sprite) {
+        const auto& source = image.sprite->texture();
+        texture = textures_.Get(source);
+        if (!texture) return;
+        const Rect region = image.sprite->region();
+        const float tw = static_cast<float>(source->width()), th = static_cast<float>(source->height());
+        uv = {region.x / tw, region.y / th, (region.x + region.width) / tw, (region.y + region.height) / th};
+        if (image.preserveAspect && region.width > 0 && region.height > 0) {
+            const float k = std::min(r.width / region.width, r.height / region.height);
+            const Vector2 c = r.center(), size{region.width * k, region.height * k};
+            r = {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
+        }
+    }
+    const engine::Affine world = t.WorldMatrix();
+    if (image.type == ui::Image::Type::Simple) {
+        DrawFan(Corners(r), world, r, uv, texture, color);
+    } else if (image.fillMethod == ui::Image::FillMethod::Radial360) {
+        if (image.clampedFillAmount() > 0) DrawFan(RadialFan(r, image), world, r, uv, texture, color);
+    } else {
+        DrawFan(Corners(FilledPart(r, image)), world, r, uv, texture, color);
+    }
+}
+
+void SceneRenderer::DrawText(const ui::Text& text) {
+    const engine::Color color = text.DrawnColor();
+    if (color.a <= 0 || text.text.empty() || !fonts_.available()) return;
+    const engine::RectTransform& t = text.transform();
+    const engine::Affine world = t.WorldMatrix();
+    // Drawn at the size it shows on screen, so that it stays sharp.
+    const float worldScale = std::sqrt(std::fabs(world.a * world.d - world.b * world.c));
+    const float pixelsPerUnit = box_.scale() * (worldScale > 0 ? worldScale : 1);
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
+    const Rect r = t.rect();
+    const float h = ui::HorizontalFraction(text.alignment), v = ui::VerticalFraction(text.alignment);
+    const int align = h < 0.25f ? 0 : h < 0.75f ? 1 : 2;
+    const auto rendered = fonts_.Render(text.text, text.font, pixelSize,
+                                        static_cast<int>(std::ceil(r.width * pixelsPerUnit)) + 1, align);
+    if (!rendered.texture) return;
+    const float w = rendered.width / pixelsPerUnit, ht = rendered.height / pixelsPerUnit;
+    const float left = r.x + (r.width - w) * h;
+    const float top = r.y + r.height - (r.height - ht) * v;
+    const Rect block{left, top - ht, w, ht};
+    DrawFan(Corners(block), world, block, {}, rendered.texture, color);
+}
+
+void SceneRenderer::DrawFan(const std::vector<Vector2>& local, const engine::Affine& world, Rect uvRect, Uv uv,
+                            SDL_Texture* texture, engine::Color color) {
+    if (local.size() < 3 || uvRect.width == 0 || uvRect.height == 0) return;
+    const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    vertices_.clear();
+    indices_.clear();
+    for (const Vector2& p : local) {
+        const Vector2 out = box_.CanvasToOutput(world.Apply(p).xy());
+        const float fu = (p.x - uvRect.x) / uvRect.width, fv = (uvRect.y + uvRect.height - p.y) / uvRect.height;
+        vertices_.push_back({{out.x, out.y}, c, {uv.u0 + fu * (uv.u1 - uv.u0), uv.v0 + fv * (uv.v1 - uv.v0)}});
+    }
+    for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+}  // namespace host

@@ -1,0 +1,61 @@
+#pragma once
+// Draws the current World's scene: roots in canvas sorting order, then every
+// active object depth first in sibling order, each object's images and texts
+// in component order. Images: sprite (or plain colour) tinted by the drawn
+// colour (canvas groups' alpha included), fill amount, preserve-aspect;
+// texts with the host's fonts. Rotation and scale come from the world
+// matrices; RectMask2D clips descendants; nothing is drawn in the bars
+// outside the canvas.
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+#include "host/desktop/FontLibrary.h"
+#include "host/desktop/Letterbox.h"
+#include "host/desktop/TextureCache.h"
+
+namespace engine {
+class GameObject;
+struct Affine;
+}  // namespace engine
+
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+namespace host {
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, FontLibrary& fonts)
+        : renderer_(renderer), textures_(textures), fonts_(fonts) {}
+
+    void Draw(const Letterbox& box);
+
+private:
+    struct Uv {
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the top
+    };
+    void DrawObject(const engine::GameObject& object);
+    void DrawImage(const ui::Image& image);
+    void DrawText(const ui::Text& text);
+    // A convex polygon in the object's local space (a fan from the first
+    // point); `uvRect` is the local rectangle that `uv` spans.
+    void DrawFan(const std::vector<engine::Vector2>& local, const engine::Affine& world, engine::Rect uvRect, Uv uv,
+                 SDL_Texture* texture, engine::Color color);
+    // False when the object is clipped away entirely.
+    bool ApplyClip(const engine::GameObject& object);
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    FontLibrary& fonts_;
+    Letterbox box_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace host

@@ -1,0 +1,54 @@
+#include "host/desktop/TextureCache.h"
+
+#include "engine/Log.h"
+
+namespace host {
+
+TextureCache::~TextureCache() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+    if (white_) SDL_DestroyTexture(white_);
+}
+
+SDL_Texture* TextureCache::Get(const std::shared_ptr<const media::Texture>& texture) {
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
+    Entry& entry = entries_[texture.get()];
+    if (entry.texture && entry.source.lock() == texture && entry.revision == texture->revision()) return entry.texture;
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.source = texture;
+    entry.revision = texture->revision();
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
+                                      texture->height());
+    if (!entry.texture) {
+        engine::LogError("desktop: cannot make a texture: ", SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(entry.texture, nullptr, texture->pixels().data(), texture->width() * 4);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    return entry.texture;
+}
+
+SDL_Texture* TextureCache::White() {
+    if (!white_) {
+        const std::uint32_t pixel = 0xFFFFFFFF;
+        white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (white_) {
+            SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+            SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return white_;
+}
+
+void TextureCache::Sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.source.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,39 @@
+#pragma once
+// The GPU copies of textures: uploaded on first use and again when a
+// texture's revision changes; dropped when the texture is gone.
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+
+#include "media/Texture.h"
+
+namespace host {
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Null for an empty texture or when the upload fails.
+    SDL_Texture* Get(const std::shared_ptr<const media::Texture>& texture);
+    // A 1 x 1 white texture, for plain colour rectangles.
+    SDL_Texture* White();
+    // Frees the copies of textures that no longer exist.
+    void Sweep();
+
+private:
+    struct Entry {
+        std::weak_ptr<const media::Texture> source;
+        std::uint64_t revision = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    SDL_Renderer* renderer_;
+    std::map<const media::Texture*, Entry> entries_;
+    SDL_Texture* white_ = nullptr;
+};
+
+}  // namespace host

@@ -1,0 +1,168 @@
+#ifdef LUDO_HAVE_DESKTOP
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/GameObject.h"
+#include "host/HeadlessHost.h"
+#include "host/desktop/DesktopHost.h"
+#include "media/PngCodec.h"
+#include "platform/host/UnderDisplay.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/RectMask2D.h"
+#include "ui/Text.h"
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+media::SpritePtr SolidSprite(Color c) {
+    auto texture = std::make_shared<media::Texture>(4, 4);
+    texture->Fill(c);
+    return std::make_shared<const media::Sprite>("solid", texture);
+}
+
+// An image centred at `centre` from its parent's bottom left (the canvas's
+// for a root).
+ui::Image* Place(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size, Color color,
+                 media::SpritePtr sprite = nullptr) {
+    auto* object = GameObject::Create(name, parent);
+    auto& t = object->transform();
+    t.anchorMin = t.anchorMax = {0, 0};
+    t.sizeDelta = size;
+    t.anchoredPosition = centre;
+    auto* image = object->AddComponent<ui::Image>();
+    image->color = color;
+    image->sprite = std::move(sprite);
+    return image;
+}
+
+// A 200 x 200 canvas in a 200 x 200 window: canvas units are pixels, the
+// picture's row r is canvas y = 199 - r.
+struct Scene {
+    host::HeadlessHost headless{[] {
+        host::HostOptions o;
+        o.screen.width = o.screen.height = 200;
+        return o;
+    }()};
+    std::unique_ptr<host::DesktopHost> desktop;
+
+    bool Open() {
+        std::string error;
+        host::DesktopOptions options;
+        options.windowWidth = options.windowHeight = 200;
+        options.liveInput = false;
+        options.sound = false;
+        options.renderDriver = "software";
+        desktop = host::DesktopHost::Open(headless.device(), options, error);
+        if (!desktop) ADD_FAILURE() << "no window under a display: " << error;
+        return desktop != nullptr;
+    }
+};
+
+Color At(const media::Texture& frame, Vector2 canvas) {
+    return frame.GetPixel(static_cast<int>(canvas.x), static_cast<int>(199 - canvas.y));
+}
+
+void ExpectNear(Color actual, Color expected, const char* what) {
+    const float tolerance = 6 / 255.f;
+    EXPECT_TRUE(std::fabs(actual.r - expected.r) <= tolerance && std::fabs(actual.g - expected.g) <= tolerance &&
+                std::fabs(actual.b - expected.b) <= tolerance)
+        << what << ": got " << actual.r * 255 << "," << actual.g * 255 << "," << actual.b * 255 << " expected "
+        << expected.r * 255 << "," << expected.g * 255 << "," << expected.b * 255;
+}
+}  // namespace
+
+TEST(DesktopHost, DrawsSpritesTextsClippingAndFadedGroupsOnTheVirtualClock) {
+    RUN_WITH_DISPLAY();
+    Scene s;
+    if (!s.Open()) return;
+    const Color background = Color::FromBytes(20, 30, 60);
+    Place("Background", nullptr, {100, 100}, {200, 200}, background);
+    // A red sprite, and a white sprite tinted green at half width by its fill.
+    Place("Red", nullptr, {40, 160}, {40, 40}, Color::White(), SolidSprite(Color::FromBytes(220, 40, 40)));
+    auto* fill = Place("Fill", nullptr, {120, 160}, {40, 40}, Color::FromBytes(40, 200, 90), SolidSprite(Color::White()));
+    fill->type = ui::Image::Type::Filled;
+    fill->fillAmount = 0.5f;
+    // A mask 40 x 40 with a child three times as wide.
+    auto* mask = Place("Mask", nullptr, {40, 40}, {40, 40}, background);
+    mask->gameObject().AddComponent<ui::RectMask2D>();
+    Place("Wide", &mask->gameObject(), {20, 20}, {120, 30}, Color::FromBytes(250, 210, 30));
+    // A group at half alpha over the background.
+    auto* group = GameObject::Create("Group");
+    group->transform().StretchToParent();
+    group->AddComponent<ui::CanvasGroup>()->alpha = 0.5f;
+    Place("Faded", group, {120, 40}, {30, 30}, Color::White());
+    // A text, white, large.
+    auto* label = GameObject::Create("Label");
+    auto& lt = label->transform();
+    lt.anchorMin = lt.anchorMax = {0, 0};
+    lt.anchoredPosition = {170, 100};
+    lt.sizeDelta = {60, 50};
+    auto* text = label->AddComponent<ui::Text>();
+    text->text = "W";
+    text->fontSize = 40;
+    text->alignment = ui::TextAnchor::MiddleCenter;
+    text->color = Color::White();
+
+    s.headless.Step();
+    const auto frame = s.desktop->CaptureFrame();
+    ASSERT_EQ(frame->width(), 200);
+    ASSERT_EQ(frame->height(), 200);
+
+    ExpectNear(At(*frame, {40, 160}), Color::FromBytes(220, 40, 40), "sprite");
+    ExpectNear(At(*frame, {5, 100}), background, "background");
+    ExpectNear(At(*frame, {108, 160}), Color::FromBytes(40, 200, 90), "filled half");
+    ExpectNear(At(*frame, {132, 160}), background, "unfilled half");
+    ExpectNear(At(*frame, {40, 40}), Color::FromBytes(250, 210, 30), "child inside its mask");
+    ExpectNear(At(*frame, {70, 40}), background, "child outside its mask");
+    const Color half{(1 + background.r) / 2, (1 + background.g) / 2, (1 + background.b) / 2};
+    ExpectNear(At(*frame, {120, 40}), half, "faded group");
+    // The text: some of its rectangle is lit, the rest is background, and it
+    // was measured with the host's font.
+    int lit = 0;
+    for (int y = 80; y < 120; ++y)
+        for (int x = 145; x < 195; ++x) lit += At(*frame, {float(x), float(y)}).r > 0.8f;
+    EXPECT_GT(lit, 40);
+    EXPECT_LT(lit, 1500);
+    EXPECT_NE(text->preferredWidth(), ui::Text::Estimate("W", 40).x);
+
+    // The picture follows the scene from frame to frame.
+    mask->gameObject().SetActive(false);
+    s.headless.Step();
+    ExpectNear(At(*s.desktop->CaptureFrame(), {40, 40}), background, "hidden subtree");
+}
+
+TEST(DesktopHost, GameWritesAScreenshotOfItsFirstScene) {
+    RUN_WITH_DISPLAY();
+    const auto path = std::filesystem::temp_directory_path() / "ludo-desktop-shot.png";
+    std::filesystem::remove(path);
+    const auto dataDir = std::filesystem::temp_directory_path() / "ludo-desktop-shot-data";
+    int status = 0;
+    const std::string out = fixtures::Capture(std::string(LUDO_BINARY) + " --seconds 0.2 --screenshot '" +
+                                                  path.string() + "' --data-dir '" + dataDir.string() + "'",
+                                              status);
+    EXPECT_EQ(status, 0) << out;
+    auto picture = media::PngCodec::ReadFile(path.string());
+    ASSERT_TRUE(picture) << out;
+    EXPECT_GT(picture->width(), 0);
+    // Portrait: the reference canvas is taller than wide.
+    EXPECT_GT(picture->height(), picture->width());
+    std::filesystem::remove(path);
+    std::filesystem::remove_all(dataDir);
+}
+
+TEST(DesktopHost, GameWithoutADisplaySaysSoAndPointsToHeadless) {
+    int status = 0;
+    const std::string out = fixtures::Capture("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                                  std::string(LUDO_BINARY) + " --seconds 0.1",
+                                              status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
+#endif
