@@ -97,6 +97,8 @@ TEST(DesktopHost, DrawsSpritesTextsClippingAndFadedGroupsOnTheVirtualClock) {
     group->transform().StretchToParent();
     group->AddComponent<ui::CanvasGroup>()->alpha = 0.5f;
     Place("Faded", group, {120, 40}, {30, 30}, Color::White());
+    // A bar turned upright.
+    Place("Bar", nullptr, {70, 100}, {50, 8}, Color::FromBytes(230, 90, 200))->transform().localRotationZ = 90;
     // A text, white, large.
     auto* label = GameObject::Create("Label");
     auto& lt = label->transform();
@@ -120,6 +122,8 @@ TEST(DesktopHost, DrawsSpritesTextsClippingAndFadedGroupsOnTheVirtualClock) {
     ExpectNear(At(*frame, {132, 160}), background, "unfilled half");
     ExpectNear(At(*frame, {40, 40}), Color::FromBytes(250, 210, 30), "child inside its mask");
     ExpectNear(At(*frame, {70, 40}), background, "child outside its mask");
+    ExpectNear(At(*frame, {70, 118}), Color::FromBytes(230, 90, 200), "turned bar, along");
+    ExpectNear(At(*frame, {88, 100}), background, "turned bar, across");
     const Color half{(1 + background.r) / 2, (1 + background.g) / 2, (1 + background.b) / 2};
     ExpectNear(At(*frame, {120, 40}), half, "faded group");
     // The text: some of its rectangle is lit, the rest is background, and it
