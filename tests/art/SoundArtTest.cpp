@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "art/SoundArt.h"
+#include "art/Sounds.h"
+#include "engine/Log.h"
 #include "art/Synth.h"
 
 TEST(SoundArt, EveryClipIsAudibleUnclippedAndOfItsKindsLength) {
@@ -30,4 +32,17 @@ TEST(SoundArt, LoopsEndWhereTheyStart) {
         const int jump = std::abs(samples.front() - samples.back());
         EXPECT_LT(jump, 4000) << name;
     }
+}
+
+TEST(Sounds, ClipsCarryTheirSamplesAndAreSharedPerName) {
+    for (const auto& name : art::Sounds::Names()) {
+        auto clip = art::Sounds::Get(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_EQ(clip->name(), name);
+        ASSERT_TRUE(clip->samples());
+        EXPECT_NEAR(clip->length(), static_cast<float>(clip->samples()->data.size()) / art::Synth::kRate, 1e-3f);
+        EXPECT_EQ(art::Sounds::Get(name), clip);
+    }
+    engine::LogCapture quiet;
+    EXPECT_FALSE(art::Sounds::Get("Trumpet"));
 }

@@ -8,6 +8,9 @@
 #include "engine/GameObject.h"
 #include "host/HeadlessHost.h"
 #include "host/desktop/DesktopHost.h"
+#include "media/Animator.h"
+#include "media/AnimatorController.h"
+#include "media/ImmediateGui.h"
 #include "media/PngCodec.h"
 #include "platform/host/UnderDisplay.h"
 #include "ui/CanvasGroup.h"
@@ -64,6 +67,13 @@ struct Scene {
     }
 };
 
+// A GUI box of one colour, 20 x 20 at the canvas's top left corner.
+class CornerBox : public media::ImmediateGui {
+public:
+    std::shared_ptr<const media::Texture> texture = SolidSprite(Color::FromBytes(0, 160, 160))->texture();
+    void OnGUI(media::GuiContext& gui) override { gui.Box({0, 0, 20, 20}, texture); }
+};
+
 Color At(const media::Texture& frame, Vector2 canvas) {
     return frame.GetPixel(static_cast<int>(canvas.x), static_cast<int>(199 - canvas.y));
 }
@@ -99,6 +109,14 @@ TEST(DesktopHost, DrawsSpritesTextsClippingAndFadedGroupsOnTheVirtualClock) {
     Place("Faded", group, {120, 40}, {30, 30}, Color::White());
     // A bar turned upright.
     Place("Bar", nullptr, {70, 100}, {50, 8}, Color::FromBytes(230, 90, 200))->transform().localRotationZ = 90;
+    // An animated image shows its clip's frame, not its own sprite.
+    auto* animated = Place("Animated", nullptr, {185, 185}, {20, 20}, Color::White(), SolidSprite(Color::Black()));
+    media::AnimationClip clip("Glow", 1, true);
+    clip.frames.push_back({0, SolidSprite(Color::FromBytes(255, 120, 0))});
+    auto controller = std::make_shared<media::AnimatorController>();
+    controller->AddState("Glow", std::make_shared<const media::AnimationClip>(std::move(clip)));
+    animated->gameObject().AddComponent<media::Animator>(controller);
+    GameObject::Create("Gui")->AddComponent<CornerBox>();
     // A text, white, large.
     auto* label = GameObject::Create("Label");
     auto& lt = label->transform();
@@ -124,6 +142,8 @@ TEST(DesktopHost, DrawsSpritesTextsClippingAndFadedGroupsOnTheVirtualClock) {
     ExpectNear(At(*frame, {70, 40}), background, "child outside its mask");
     ExpectNear(At(*frame, {70, 118}), Color::FromBytes(230, 90, 200), "turned bar, along");
     ExpectNear(At(*frame, {88, 100}), background, "turned bar, across");
+    ExpectNear(At(*frame, {185, 185}), Color::FromBytes(255, 120, 0), "animator frame");
+    ExpectNear(At(*frame, {10, 190}), Color::FromBytes(0, 160, 160), "GUI box");
     const Color half{(1 + background.r) / 2, (1 + background.g) / 2, (1 + background.b) / 2};
     ExpectNear(At(*frame, {120, 40}), half, "faded group");
     // The text: some of its rectangle is lit, the rest is background, and it

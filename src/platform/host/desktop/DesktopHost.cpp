@@ -15,6 +15,8 @@
 #include "host/desktop/Letterbox.h"
 #include "host/desktop/SceneRenderer.h"
 #include "host/desktop/TextureCache.h"
+#include "host/desktop/MixerAudioDevice.h"
+#include "media/AudioSystem.h"
 #include "media/PngCodec.h"
 #include "ui/Text.h"
 
@@ -94,6 +96,12 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOpti
             return fonts->Measure(text, font, fontSize);
         });
     }
+    if (options.sound) {
+        if (auto mixer = MixerAudioDevice::Open()) {
+            host->mixer_ = mixer.get();
+            device.world().Service<media::AudioSystem>().SetDevice(std::move(mixer));
+        }
+    }
     if (options.liveInput) SDL_StartTextInput();
     DesktopHost* self = host.get();
     host->renderHandler_ = device.world().AddPhaseHandler(engine::FramePhase::Render, [self] {
@@ -111,6 +119,9 @@ DesktopHost::DesktopHost(Device& device, const DesktopOptions& options) : device
 DesktopHost::~DesktopHost() {
     if (renderHandler_ >= 0) device_.world().RemovePhaseHandler(renderHandler_);
     if (fonts_) ui::Text::SetMeasurer(nullptr);
+    // The mixer goes before SDL stops; the World plays on silently.
+    auto& audio = device_.world().Service<media::AudioSystem>();
+    if (mixer_ && &audio.device() == mixer_) audio.SetDevice(nullptr);
     scene_.reset();
     fonts_.reset();
     textures_.reset();

@@ -33,6 +33,7 @@ namespace host {
 class EventTranslator;
 class FontLibrary;
 class Letterbox;
+class MixerAudioDevice;
 class SceneRenderer;
 class TextureCache;
 
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<EventTranslator> events_;
+    MixerAudioDevice* mixer_ = nullptr;  // owned by the World's audio system
     int renderHandler_ = -1;
     bool sdlStarted_ = false;
 };

@@ -5,6 +5,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "media/Animator.h"
+#include "media/GuiSystem.h"
+#include "media/ParticleSystem.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectMask2D.h"
@@ -63,9 +66,31 @@ std::vector<Vector2> RadialFan(Rect r, const ui::Image& image) {
 }
 }  // namespace
 
+// A round spark, bright in the middle and fading out.
+std::shared_ptr<media::Texture> MakeSpark() {
+    constexpr int kSize = 32;
+    auto texture = std::make_shared<media::Texture>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(x + 0.5f - kSize / 2.f, y + 0.5f - kSize / 2.f) / (kSize / 2.f);
+            texture->SetPixel(x, y, {1, 1, 1, engine::math::Clamp01((1 - d) / 0.6f)});
+        }
+    return texture;
+}
+
+// A fixed pseudo-random value in [0, 1) for a particle and a purpose.
+float Hash(int index, int salt) {
+    std::uint32_t h = static_cast<std::uint32_t>(index) * 2654435761u ^ static_cast<std::uint32_t>(salt) * 40503u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
+}
+
 void SceneRenderer::Draw(const Letterbox& box) {
     box_ = box;
     for (engine::GameObject* root : ui::Canvas::RootsInDrawOrder()) DrawObject(*root);
+    DrawGui();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -76,7 +101,9 @@ void SceneRenderer::DrawObject(const engine::GameObject& object) {
         if (!component->isActiveAndEnabled()) continue;
         const auto* image = dynamic_cast<const ui::Image*>(component.get());
         const auto* text = image ? nullptr : dynamic_cast<const ui::Text*>(component.get());
-        if (!image && !text) continue;
+        const auto* particles =
+            image || text ? nullptr : dynamic_cast<const media::ParticleSystem*>(component.get());
+        if (!image && !text && !(particles && particles->isPlaying())) continue;
         if (!clipChecked) {
             visible = ApplyClip(object);
             clipChecked = true;
@@ -84,6 +111,7 @@ void SceneRenderer::DrawObject(const engine::GameObject& object) {
         if (!visible) break;
         if (image) DrawImage(*image);
         if (text) DrawText(*text);
+        if (particles) DrawParticles(*particles);
     }
     for (int i = 0; i < object.childCount(); ++i) DrawObject(*object.GetChild(i));
 }
@@ -111,11 +139,14 @@ void SceneRenderer::DrawImage(const ui::Image& image) {
     Rect r = t.rect();
     SDL_Texture* texture = textures_.White();
     Uv uv;
-    if (image.sprite) {
-        const auto& source = image.sprite->texture();
+    media::SpritePtr sprite = image.sprite;
+    if (const auto* animator = image.GetComponent<media::Animator>(); animator && animator->isActiveAndEnabled())
+        if (auto frame = animator->currentSprite()) sprite = std::move(frame);
+    if (sprite) {
+        const auto& source = sprite->texture();
         texture = textures_.Get(source);
         if (!texture) return;
-        const Rect region = image.sprite->region();
+        const Rect region = sprite->region();
         const float tw = static_cast<float>(source->width()), th = static_cast<float>(source->height());
         uv = {region.x / tw, region.y / th, (region.x + region.width) / tw, (region.y + region.height) / th};
         if (image.preserveAspect && region.width > 0 && region.height > 0) {
@@ -154,6 +185,72 @@ void SceneRenderer::DrawText(const ui::Text& text) {
     const float top = r.y + r.height - (r.height - ht) * v;
     const Rect block{left, top - ht, w, ht};
     DrawFan(Corners(block), world, block, {}, rendered.texture, color);
+}
+
+void SceneRenderer::DrawParticles(const media::ParticleSystem& particles) {
+    if (!spark_) spark_ = MakeSpark();
+    SDL_Texture* texture = textures_.Get(spark_);
+    if (!texture || particles.emissionCount <= 0 || particles.duration <= 0) return;
+    static const engine::Color kColours[] = {{1, 0.84f, 0.24f}, {1, 1, 1}, {0.93f, 0.3f, 0.35f},
+                                             {0.25f, 0.7f, 1}, {0.3f, 0.85f, 0.45f}};
+    const engine::RectTransform& t = particles.transform();
+    const Rect r = t.rect();
+    const engine::Affine world = t.WorldMatrix();
+    const float reach = std::max(40.f, std::max(r.width, r.height) * 0.6f);
+    const float now = particles.time();
+    // Sparks leave over the first half of a pass and live for up to a second.
+    const float life = std::min(1.f, particles.duration * 0.6f);
+    const int count = std::min(particles.emissionCount, 500);
+    for (int i = 0; i < count; ++i) {
+        const float age = now - particles.duration * 0.5f * i / count;
+        if (age < 0 || age > life) continue;
+        const float p = age / life;
+        const float angle = Hash(i, 1) * 2 * engine::math::Pi;
+        const float distance = reach * (0.4f + 0.6f * Hash(i, 2)) * (1 - (1 - p) * (1 - p));
+        const Vector2 at = r.center() + Vector2{std::cos(angle), std::sin(angle)} * distance - Vector2{0, reach * 0.3f * p * p};
+        const float size = reach * (0.1f + 0.08f * Hash(i, 3)) * (1 - 0.4f * p);
+        const engine::Color colour = kColours[static_cast<int>(Hash(i, 4) * 5) % 5].WithAlpha(1 - p * p);
+        const Rect spark{at.x - size / 2, at.y - size / 2, size, size};
+        DrawFan(Corners(spark), world, spark, {}, texture, colour);
+    }
+}
+
+SDL_FRect SceneRenderer::GuiToOutput(Rect r) const {
+    const float s = box_.scale();
+    return {box_.x() + r.x * s, box_.y() + r.y * s, r.width * s, r.height * s};
+}
+
+void SceneRenderer::SetOutputClip(SDL_FRect c) {
+    const float x0 = std::max(c.x, static_cast<float>(box_.x())), y0 = std::max(c.y, static_cast<float>(box_.y()));
+    const float x1 = std::min(c.x + c.w, static_cast<float>(box_.x() + box_.width()));
+    const float y1 = std::min(c.y + c.h, static_cast<float>(box_.y() + box_.height()));
+    const SDL_Rect clip{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                        std::max(0, static_cast<int>(std::lround(x1 - x0))),
+                        std::max(0, static_cast<int>(std::lround(y1 - y0)))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SceneRenderer::DrawGui() {
+    for (const media::GuiCommand& command : media::GuiSystem::Current().commands()) {
+        const SDL_FRect clip = GuiToOutput(command.clip);
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SetOutputClip(clip);
+        const SDL_FRect rect = GuiToOutput(command.rect);
+        if (command.kind == media::GuiCommandKind::Box) {
+            if (SDL_Texture* texture = textures_.Get(command.texture)) SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+            continue;
+        }
+        const int pixelSize = std::max(1, static_cast<int>(std::lround(command.style.fontSize * box_.scale())));
+        const auto rendered = fonts_.Render(command.text, {}, pixelSize, static_cast<int>(std::ceil(rect.w)) + 1, 0);
+        if (!rendered.texture) continue;
+        const engine::Color c = command.style.color;
+        SDL_SetTextureColorMod(rendered.texture, Byte(c.r), Byte(c.g), Byte(c.b));
+        SDL_SetTextureAlphaMod(rendered.texture, Byte(c.a));
+        const SDL_FRect where{rect.x, rect.y, static_cast<float>(rendered.width), static_cast<float>(rendered.height)};
+        SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &where);
+        SDL_SetTextureColorMod(rendered.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(rendered.texture, 255);
+    }
 }
 
 void SceneRenderer::DrawFan(const std::vector<Vector2>& local, const engine::Affine& world, Rect uvRect, Uv uv,

@@ -3,9 +3,11 @@
 // active object depth first in sibling order, each object's images and texts
 // in component order. Images: sprite (or plain colour) tinted by the drawn
 // colour (canvas groups' alpha included), fill amount, preserve-aspect;
-// texts with the host's fonts. Rotation and scale come from the world
-// matrices; RectMask2D clips descendants; nothing is drawn in the bars
-// outside the canvas.
+// texts with the host's fonts. A live Animator whose clip has frames shows
+// its current frame in the object's image. A playing ParticleSystem throws
+// soft sparks from its object's centre. Rotation and scale come from the
+// world matrices; RectMask2D clips descendants; nothing is drawn in the bars
+// outside the canvas. The immediate-mode GUI's list is drawn last, on top.
 
 #include <SDL.h>
 
@@ -21,6 +23,11 @@ namespace engine {
 class GameObject;
 struct Affine;
 }  // namespace engine
+
+namespace media {
+class ParticleSystem;
+class Texture;
+}  // namespace media
 
 namespace ui {
 class Image;
@@ -43,6 +50,11 @@ private:
     void DrawObject(const engine::GameObject& object);
     void DrawImage(const ui::Image& image);
     void DrawText(const ui::Text& text);
+    void DrawParticles(const media::ParticleSystem& particles);
+    void DrawGui();
+    // A rectangle of the GUI's space (canvas units, top left, y down).
+    SDL_FRect GuiToOutput(engine::Rect r) const;
+    void SetOutputClip(SDL_FRect clip);
     // A convex polygon in the object's local space (a fan from the first
     // point); `uvRect` is the local rectangle that `uv` spans.
     void DrawFan(const std::vector<engine::Vector2>& local, const engine::Affine& world, engine::Rect uvRect, Uv uv,
@@ -56,6 +68,7 @@ private:
     Letterbox box_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::shared_ptr<media::Texture> spark_;
 };
 
 }  // namespace host
