@@ -1,23 +1,168 @@
 #pragma once
-// The settings record and services hub, kept for the whole run. Holds what
-// the match reads: the analytics call and the reward values.
+// The settings record and services hub, kept for the whole run. Every other
+// component reads and writes its public fields through _instance. Its values
+// come in three layers, each replacing the one before: the values it is
+// created with (the scene may set any public field before creation ends),
+// the built-in defaults of its first frame (InitVariables), and the main
+// configuration document, downloaded once on that first frame when the
+// device is online (FetchJSONData).
 
 #include <string>
+#include <vector>
 
+#include "app/Settings.h"
 #include "engine/Behaviour.h"
+#include "net/LenientJson.h"
+
+class FirebaseController;
 
 class ThirdPartyController : public engine::Behaviour {
 public:
     static inline thread_local ThirdPartyController* _instance = nullptr;
 
+    // ---- service components, set in the scene ----
+    FirebaseController* _firebaseManager = nullptr;
+
+    // ---- device ----
+    float aspectRatio = 1.7777778f;
+    int deviceType = 0;  // 0 phone, 1 tablet
+    std::string FLURRY_API_ANDROID;
+    std::string FLURRY_ID;
+
+    // ---- game identity and version ----
+    std::string gameNameAndroid = "Parvela";
+    std::string gameNameIOS = "Orrindale";
+    std::string gameName = "Ludo";
+    std::string letsPlayTextAndroid = "Lets play Parvela!";
+    std::string letsPlayTextIOS = "Lets play Orrindale!";
+    std::string letsPlayText = "Lets play Ludo!";
+    std::string app_id;
+    std::string currentVersion;
+    std::string newVersion;
+    bool isNewVersionAvailable = false;
+    bool blockOldVersionGame = false;
+
+    // ---- main configuration document ----
+    std::string jsonUrl_android = app::Settings::Current().GetString("configDocumentUrl");
+    std::string jsonUrl_ios;
+    bool isJSONFetched = false;
+    int isIosLive = 0;
+
+    // ---- server and list links ----
+    std::string link_register_user_android;
+    std::string link_badwords_android;
+    std::string link_register_user;
+    std::string link_badwords;
+
+    // ---- configuration values ----
+    int isUpdatePopupOn = 0;
+    std::string introUpdateText;
+    std::string gameSelectUpdateText;
+    std::string introShareText;
+    std::string introAllShareText;
+    std::string lbShareText;
+    std::string lbAllShareText;
+    std::string gameOverShareText;
+    std::string gameOverAllShareText;
+    std::string privateRoomShareText1;
+    std::string privateRoomAllShareText1;
+    std::string privateRoomShareText2;
+    std::string privacyPolicyLink;
+    std::string fbPageLink;
+    std::string inviteTncLink;
+    std::string videoGuideLink;
+    int isShowVideoGuideline = 0;
+    std::string supportEmailTo;
+    int introRatePopupOccurance = 0;
+    int isReferPopupOn = 0;
+    int referPopupCounter = 0;
+    int referPopupRemainder = 0;
+    int isInviteAndEarnOn = 0;
+    int isFbLoginOn = 0;
+    int isFbInviteOn = 0;
+    int isFbPageLikeOn = 0;
+    std::string inviteType;
+    int appRequestCountLimit = 0;
+    int appRequestReward = 0;
+    int doMultiply = 0;
+    int rewardMultiplier = 0;
+    int isBannerActive = 0;
+    int isBannerActiveOutgame = 0;
+    int isAdmobVideoAds = 0;
+    int isVeloraVideoAds = 0;
+    int isIncrementalVideo = 0;
+    int Static_VideoAD_Reward = 0;
+    // The rewarded-video ladder; empty unless a document gives one.
+    std::vector<int> videoAdRewards;
+    int isCoinsOnVideo = 0;
+    int interstitialFrequency = 0;
+    std::string bannerAdType;
+    int isBannerActiveIngame = 0;
+    int isFullscreenAdActive = 0;
+    int isNativeAdActive = 0;
     int computerWinCoins = 500;
     int fasterWinCoins = 500;
+    // Limit pairs: always two entries, low then high.
+    std::vector<int> computerLimit;
+    std::vector<int> localLimit;
+    std::vector<int> multiplayerLimit;
+    std::vector<int> privateRoomLimit;
+    int ShowTwoPlayerOpponentLeft = 0;
+    // Waiting-time pairs; the minimum may lie above the maximum.
+    int lastTimeLeftValueMin = 20;
+    int lastTimeLeftValueMax = 31;
+    int dummyMultiplayerTimeLeftMin = 25;
+    int dummyMultiplayerTimeLeftMax = 31;
+    int isInstallAppPromotionOn = 0;
+    std::string installAppCoinReward;
+
+    // ---- refer-and-earn defaults ----
+    std::string referOfferText;
+    std::string referTermsText;
+    std::string mailBodyText1;
+    std::string mailBodyText2;
+    std::string mailBodyText3;
+    std::string mailBodyNote1;
+    std::string mailBodyNote2;
+    std::string mailSubject;
+    std::string emailTo;
+    int isMeBlocked = 0;
+    int isRedeemed = 0;
+    std::string redeemedCode;
+
+    // ---- ad state read by the match ----
     bool isGameOverInterstitial = false;
-    std::string gameOverShareText;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool pause) override;
 
-    // One named analytics event.
-    void LogEvents(const std::string& eventName);
+    void InitVariables();
+    engine::Routine FetchJSONData();
+
+    // The reachability answer of the connectivity test on this platform.
+    bool IsInternetAvailable();
+
+    // One named analytics event, to both analytics services.
+    void LogEvents(const std::string& str);
+    void ShowToastMessage(const std::string& msg);
+    // Six digits for guest names.
+    std::string NameUniqueNumber();
+    std::string NameUniqueNumber(const std::string& sourceUrl);
+
+    std::string GetAndroidID();
+    std::string getCountryName();
+    void GetDeviceTypeNew();
+    void FlurryEndSession();
+
+private:
+    // Reads the reply of the main configuration document.
+    void ApplyConfiguration(const std::string& reply);
+    void ReadResult(const net::Json& result);
+    void VersionTest();
+
+    bool isNewPhone = false;
+    bool isInternetConnected = false;
+    std::string jsonUrl;
 };

@@ -1,0 +1,9 @@
+#pragma once
+// A backdrop that only the scene editor shows: hidden on its first frame.
+
+#include "engine/Behaviour.h"
+
+class BGHudController : public engine::Behaviour {
+public:
+    void Start() override;
+};

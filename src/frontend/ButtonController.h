@@ -1,0 +1,44 @@
+#pragma once
+// The shared button dispatcher of a scene: every button and toggle handler of
+// the game, and the back key. A handler only routes, built from these steps
+// in the order its screen gives: the touch guard (more than one finger
+// ignores the press), the click sound, the connectivity gate with the
+// no-internet toast, one analytics event, and the call; a handler serving
+// several buttons tells them apart by the pressed object's name, whole or
+// after a fixed-length prefix. The steps are the static helpers below.
+//
+// The back key acts on GameObj::screenName alone (the table in the source,
+// first match wins); a name it does not know only clicks.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "engine/Behaviour.h"
+
+class ButtonController : public engine::Behaviour {
+public:
+    static inline thread_local ButtonController* _instance = nullptr;
+
+    bool isEditRemove = false;
+    std::string imageOption;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void OnBackButtonClicked();
+    void OnVideoGuideClicked();
+
+    // ---- the steps of a handler ----
+    static bool isMultiTouch();
+    static void PlayClickSound();
+    // False, after the no-internet toast, when the connectivity test fails.
+    static bool CheckInternet();
+    static void LogEvent(const std::string& name);
+    // The event system's selected object's name ("" when none is selected).
+    static std::string PressedName();
+    // That name without its first `prefixLength` characters ("" when shorter).
+    static std::string PressedSuffix(std::size_t prefixLength);
+    // The rest parsed as a whole number; nothing when it is not one.
+    static std::optional<int> PressedNumber(std::size_t prefixLength);
+};

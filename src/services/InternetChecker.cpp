@@ -1,0 +1,72 @@
+#include "services/InternetChecker.h"
+
+#include "account/ServerRequest.h"
+#include "app/Settings.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "match/state/GameManager.h"
+#include "net/HttpClient.h"
+#include "net/Reachability.h"
+#include "services/ThirdPartyController.h"
+
+bool InternetChecker::isConnectInternet() {
+    if (ThirdPartyController::_instance) return ThirdPartyController::_instance->IsInternetAvailable();
+    return net::Reachability::Current() != net::NetworkReachability::NotReachable;
+}
+
+void InternetChecker::Awake() {
+    Method("InternetCheck", [this] { InternetCheck(); });
+    pingAddress = app::Settings::Current().GetString("gameServerBaseAddress");
+    if (_instance != nullptr) {
+        engine::Destroy(&gameObject());
+    } else {
+        _instance = this;
+        engine::DontDestroyOnLoad(&gameObject());
+    }
+    InternetCheck();
+}
+
+void InternetChecker::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void InternetChecker::InternetCheck() {
+    Invoke("InternetCheck", waitingTime);
+    auto reachability = net::Reachability::Current();
+    if (reachability != net::NetworkReachability::ReachableViaCarrierDataNetwork &&
+        reachability != net::NetworkReachability::ReachableViaLocalAreaNetwork) {
+        InternetIsNotAvailable();
+        return;
+    }
+    net::HttpOptions options;
+    options.timeoutSeconds = waitingTime;
+    ping = net::HttpClient::Current().Connect(pingAddress, options);
+    pingStartTime = engine::Time::time();
+}
+
+void InternetChecker::Update() {
+    if (!ping) return;
+    if (ping->isDone()) {
+        bool connected = !ping->isError();
+        ping.reset();
+        if (connected)
+            InternetAvailable();
+        else
+            InternetIsNotAvailable();
+    } else if (engine::Time::time() - pingStartTime >= waitingTime) {
+        ping.reset();
+        InternetIsNotAvailable();
+    }
+}
+
+void InternetChecker::InternetIsNotAvailable() { internetConnectBool = false; }
+
+void InternetChecker::InternetAvailable() {
+    internetConnectBool = true;
+    ServerRequest* server = ServerRequest::_obj;
+    GameManager* manager = GameManager::_obj;
+    if (!server) return;
+    if (manager && !manager->isLbDataFetched) server->LeaderboardRequest();
+    if (manager && !server->isCoinsUpdated && !manager->isDataCleared) server->UpdateCoinsToServer();
+    if (manager && !server->isWinLoseUpdated && !manager->isDataCleared) server->Update_Win_Lose_Matches();
+}
