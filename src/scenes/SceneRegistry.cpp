@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "scenes/LudoBoardScene.h"
 
 namespace scenes {
 namespace {
@@ -9,6 +10,9 @@ namespace {
 void BuildBoot() { engine::GameObject::Create("Canvas"); }
 }  // namespace
 
-void RegisterAllScenes() { engine::World::RegisterScene(kFirstScene, BuildBoot); }
+void RegisterAllScenes() {
+    engine::World::RegisterScene(kFirstScene, BuildBoot);
+    RegisterLudoBoardScene();
+}
 
 }  // namespace scenes

@@ -1,0 +1,1130 @@
+#include "match/GameController.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "account/ServerRequest.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "match/AnimationController.h"
+#include "match/DiceController.h"
+#include "match/GenericAlgorithm.h"
+#include "match/PlayerController.h"
+#include "match/TileController.h"
+#include "match/state/AudioController.h"
+#include "match/state/BuildSettings.h"
+#include "match/state/GameManager.h"
+#include "match/state/GameObjectExtensions.h"
+#include "match/state/HexConverter.h"
+#include "match/state/SaveData.h"
+#include "match/state/Utility.h"
+#include "online/MultiplayerController.h"
+#include "prefs/PlayerPrefs.h"
+#include "services/ThirdPartyController.h"
+#include "tween/Tweens.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using prefs::PlayerPrefs;
+
+namespace {
+constexpr int kLoop = 52;
+constexpr int kHomeScore = 56;
+constexpr int kLastLoopScore = 50;
+
+bool IsMode(const char* mode) { return GameObj::modeSelected == mode; }
+bool IsOfflineMode() { return IsMode("ComputerMode") || IsMode("LocalMode"); }
+
+AudioController* Audio() { return AudioController::_instance; }
+
+ui::Image* ImageOf(GameObject* object) { return object != nullptr ? object->GetComponent<ui::Image>() : nullptr; }
+ui::Image* ChildImage(GameObject* parent, const char* path) {
+    return parent != nullptr ? ImageOf(parent->Find(path)) : nullptr;
+}
+void SetActive(GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+void SetText(GameObject* object, const std::string& text) {
+    if (object == nullptr) return;
+    if (auto* t = object->GetComponent<ui::Text>()) t->text = text;
+}
+}  // namespace
+
+// ============================================================================
+// lifecycle
+
+void GameController::Awake() {
+    _instance = this;
+    Method("setDice", [this] { setDice(); });
+    Method("DiceAnimation", [this] { DiceAnimation(); });
+    Method("initPlayers", [this] { initPlayers(); });
+    Method("HideGameLoadingScreen", [this] { HideGameLoadingScreen(); });
+    Method("KillAllTweens", [this] { KillAllTweens(); });
+    engine::World::Current().SubscribeSceneLoaded(this, [this](const std::string&) { OnSceneLoaded(); });
+}
+
+void GameController::OnDestroy() {
+    engine::World::Current().UnsubscribeSceneLoaded(this);
+    if (_instance == this) _instance = nullptr;
+}
+
+void GameController::OnSceneLoaded() {
+    tween::KillAll();
+    if (ThirdPartyController::_instance != nullptr)
+        ThirdPartyController::_instance->LogEvents("Mode Selected - " + GameObj::modeSelected);
+    if (IsMode("ComputerMode") || IsMode("OnlineMode")) {
+        GameObj::userMatches += 1;
+        SaveData::SaveLocalData();
+        if (ServerRequest::_obj != nullptr) ServerRequest::_obj->Update_Win_Lose_Matches();
+    }
+    if (GameObj::isOnline) return;  // the online layer fills the table
+    isComputer = GameObj::isComputerMode;
+    numOfPlayer = GameObj::numOfPlayers;
+    SetActive(pauseBtn, true);
+    SetActive(returnBtn, false);
+    SetActive(winnerDetailsBtn, false);
+    if (pauseBtn != nullptr) {
+        const float width = engine::World::Current().canvasSize().x;
+        Vector3 p = pauseBtn->transform().position();
+        pauseBtn->transform().SetPosition({(numOfPlayer >= 3 ? 0.5f : 0.1f) * width, p.y, 0});
+    }
+    totalPlayers = numOfPlayer;
+    Invoke("initPlayers", 0.1f);
+    ShowGameLoadingScreen();
+    if (Audio() != nullptr) Audio()->Invoke("PlayIntroSound", 2.f);
+}
+
+void GameController::Start() {
+    SetActive(tapDisablePatch, false);
+    if (Utility::_obj != nullptr) Utility::_obj->ToastMessageObject = _toastObj;
+    doVibrate = false;
+    GameObj::screenName = "LudoScreen";
+    genericAlgo = GetComponent<GenericAlgorithm>();
+    if (genericAlgo != nullptr) genericAlgo->setGameControllerReference(this);
+    for (GameObject* screen : {pauseScreen, gameOverScreen, removePlayerScreen, removePlayerPopup, RateUsScreen}) {
+        if (screen == nullptr) continue;
+        screen->transform().localScale = {0, 0, 0};
+        screen->SetActive(false);
+    }
+    SetActive(GameOverSS, false);
+    showTimer = false;
+    SetActive(gameTimer, false);
+    for (GameObject* clock : playerTimer) SetActive(clock, false);
+    if (RateUsScreen != nullptr)
+        if (GameObject* stars = RateUsScreen->Find("Frame/starAnimation/starContainer"))
+            stars->transform().sizeDelta = {0, 50};
+    fastSoundBool = true;
+    currentTurn = 0;
+    isClicked = false;
+    upwardTiles = {{51, 0, 1, 2, 3, 4}, {50, 56, 57, 58, 59, 60, 88}, {5, 69, 17}, {6, 68, 16}, {7, 67, 15},
+                   {8, 66, 14},         {9, 65, 13},                  {10, 11, 12}, {18, 19, 20, 21, 22, 23}};
+    downwardTiles = {{24, 74, 75, 76, 77, 78, 90}, {25, 26, 27, 28, 29, 30}, {31, 87, 43}, {32, 86, 42}, {33, 85, 41},
+                     {34, 84, 40},                 {35, 83, 39},             {36, 37, 38}, {44, 45, 46, 47, 48, 49}};
+    playerHistoryArray = {};
+    SetFirstTimeValue();
+    SetDummyAllObjects();
+}
+
+void GameController::Update() {}
+
+// ============================================================================
+// board model
+
+TileController* GameController::tileAt(int number) const {
+    if (number < 0 || number >= static_cast<int>(tiles.size()) || tiles[number] == nullptr) {
+        engine::LogError("GameController: no square ", number);
+        std::abort();
+    }
+    return tiles[number]->GetComponent<TileController>();
+}
+
+const GameController::TokenSet& GameController::tokenSet(int corner) const {
+    switch (corner) {
+        case 1: return Player1;
+        case 2: return Player2;
+        case 3: return Player3;
+        default: return Player4;
+    }
+}
+
+PlayerController* GameController::getPlayer(int pieceNumber, const std::string& COLOR) const {
+    if (pieceNumber < 0 || pieceNumber > 3) return nullptr;
+    if (GameObj::isOnline) {
+        const int seats = std::min({numOfPlayer, static_cast<int>(playerColor.size()),
+                                    static_cast<int>(_playerArray.size())});
+        for (int s = 0; s < seats; ++s)
+            if (playerColor[s] == COLOR && _playerArray[s][pieceNumber] != nullptr)
+                return _playerArray[s][pieceNumber]->GetComponent<PlayerController>();
+        return nullptr;
+    }
+    const int index = GameObj::GetColorIndex(COLOR);
+    if (index < 0) return nullptr;
+    GameObject* token = tokenSet(index + 1)[pieceNumber];
+    return token != nullptr ? token->GetComponent<PlayerController>() : nullptr;
+}
+
+int GameController::GetCurrentPlayerNumber() const {
+    if (currentTurn < 0 || currentTurn >= static_cast<int>(playerColor.size())) return 0;
+    PlayerController* p = getPlayer(0, playerColor[currentTurn]);
+    return p != nullptr ? p->playerNumber : 0;
+}
+
+// ============================================================================
+// turn cycle
+
+ui::Image* GameController::Highlighter(int corner) const {
+    return ChildImage(Layout, ("Highlighter" + std::to_string(corner)).c_str());
+}
+
+void GameController::PulseHighlighter(int corner) {
+    if (ui::Image* h = Highlighter(corner))
+        tween::Fade(*h, 0.5f, 0.4f).SetLoops(-1, tween::LoopType::Yoyo);
+}
+
+bool GameController::IsSeatSkipped() {
+    const int corner = GetCurrentPlayerNumber();
+    if (corner < 1) return true;
+    if (!GameObjectExtensions::GetActive(bgHubs[corner - 1])) return true;
+    return checkForCurrentPlayerAllWin();
+}
+
+void GameController::setDice() {
+    playerLastBoardPoint = -1;
+    if (doVibrate) CheckForVibrateOnTurn();
+    KillAllTweens();
+    for (int k = 1; k <= 4; ++k) {
+        if (ui::Image* h = Highlighter(k)) tween::Fade(*h, 0.f, 0.f);
+        if (GameObject* face = dices[k - 1]) {
+            face->SetActive(false);
+            if (auto* dc = face->GetComponent<DiceController>()) SetActive(dc->animController, false);
+        }
+    }
+    const int corner = GetCurrentPlayerNumber();
+    DiceController* die = corner >= 1 && dices[corner - 1] != nullptr
+                              ? dices[corner - 1]->GetComponent<DiceController>()
+                              : nullptr;
+    if (isComputer) {
+        PulseHighlighter(corner);
+        if (currentTurn == 0) {
+            if (die != nullptr) die->setIdleAnimation();
+        } else {
+            Invoke("DiceAnimation", 0.5f);
+        }
+    } else {
+        CancelInvoke("BotMove");
+        CancelInvoke("MoveDummyPlayer");
+        CancelInvoke("BotDiceAnimation");
+        if (IsSeatSkipped()) {
+            // Every seat finished or removed: the match is over and no turn starts.
+            if (++skippedSeats_ > numOfPlayer) {
+                engine::LogError("setDice: no seat can play");
+                skippedSeats_ = 0;
+                return;
+            }
+            currentTurn = (currentTurn + 1) % numOfPlayer;
+            setDice();
+            return;
+        }
+        skippedSeats_ = 0;
+        PulseHighlighter(corner);
+        SetActive(dices[corner - 1], true);
+        if (die != nullptr) die->setIdleAnimation();
+    }
+    if (currentTurn >= 0 && currentTurn <= 3) {
+        startTimerP1 = currentTurn == 0;
+        startTimerP2 = currentTurn == 1;
+        startTimerP3 = currentTurn == 2;
+        startTimerP4 = currentTurn == 3;
+    }
+    if (GameObj::isLocal || !GameObj::isOnline) GetDiceNumber();
+}
+
+void GameController::turn() {
+    if (currentTurn < 0 || currentTurn >= numOfPlayer) currentTurn = 0;
+    if (!(isComputer && currentTurn >= 1 && currentTurn <= 3)) {
+        movePlayerViaPlayer();
+        return;
+    }
+    const int piece = SelectPieceViaGA(playerColor[currentTurn]);
+    movePlayerViaComputer(piece, diceNum, playerColor[currentTurn]);
+}
+
+void GameController::StepBack() { currentTurn = (currentTurn - 1) % numOfPlayer; }
+
+void GameController::playerAnimationCompleted(PlayerController* player) {
+    if (player != nullptr) {
+        CheckUpwardDownwardTiles();
+        if (checkForWin(player)) {
+            if (CheckForPlayerWin(isComputer)) {
+                CheckTilesContainsMorePlayer();
+                ShowGameOverScreen("");
+                return;
+            }
+            if (!checkForCurrentPlayerAllWin()) StepBack();
+        } else if (checkPlayerKillOtherPlayer(player)) {
+            TileController* square = tileAt(player->boardPoint);
+            player->transform().SetPosition(square->transform().position());
+            player->transform().localScale = {1, 1, 1};
+            StepBack();
+            return;
+        } else if (diceNum == 6) {
+            StepBack();
+        }
+    }
+    changePlayer();
+    CheckTilesContainsMorePlayer();
+}
+
+void GameController::changePlayer() {
+    fastSoundBool = true;
+    deactiveAllPlayers();
+    currentTurn = (currentTurn + 1) % numOfPlayer;
+    AssignHistoryText();
+    float delay = 0.25f;
+    if (!(isComputer && currentTurn != 0) && GameObj::isOnline) delay = 1.f;
+    if (!GameObj::isOnline && currentTurn == 0 && !GameObj::isLocal) GameObj::isLocal = true;
+    Invoke("setDice", delay);
+}
+
+void GameController::CheckForVibrateOnTurn() {
+    if (!(IsMode("ComputerMode") || IsMode("OnlineMode") || IsMode("ChallengeMode"))) return;
+    if (currentTurn != 0 || PlayerPrefs::GetInt("IsVibration") != 0) return;
+    if (GameObj::isOnline && MultiplayerController::_instance != nullptr && MultiplayerController::_instance->isMeWon)
+        return;
+    engine::LogDebug("vibrate 250 ms");
+}
+
+// ============================================================================
+// dice
+
+void GameController::GetDiceNumber() {
+    diceArray = {1, 2, 3, 4, 5, 6};
+    checkForRandomDiceNumber(currentTurn);
+    const bool keepTyped = isDiceCheatOn && diceNum >= 1 && diceNum <= 6;
+    if (!keepTyped) {
+        // Every value excluded: the draw falls back to a plain die.
+        diceNum = diceArray.empty() ? engine::Random::Range(1, 7)
+                                    : diceArray[engine::Random::Range(0, static_cast<int>(diceArray.size()))];
+    }
+    if (checkPlayerToMove()) diceNum = 6;
+}
+
+void GameController::checkForRandomDiceNumber(int curr_turn) {
+    if (curr_turn < 0 || curr_turn >= static_cast<int>(playerColor.size())) return;
+    std::vector<PlayerController*> out;
+    for (int piece = 0; piece < 4; ++piece)
+        if (PlayerController* p = getPlayer(piece, playerColor[curr_turn]); p != nullptr && p->activated)
+            out.push_back(p);
+    sortArray(out);
+    for (size_t i = 0; i < out.size(); ++i) {
+        for (size_t j = i + 1; j < out.size(); ++j) {
+            const int d = std::abs(out[i]->score - out[j]->score);
+            if (d <= 6 && out[i]->score <= kLastLoopScore && out[j]->score <= kLastLoopScore &&
+                !tileAt(out[j]->boardPoint)->isStop)
+                diceArray.erase(std::remove(diceArray.begin(), diceArray.end(), d), diceArray.end());
+        }
+    }
+}
+
+std::vector<PlayerController*>& GameController::sortArray(std::vector<PlayerController*>& listOfPlayer) {
+    for (size_t i = 0; i < listOfPlayer.size(); ++i)
+        for (size_t j = i + 1; j < listOfPlayer.size(); ++j)
+            if (listOfPlayer[j]->score < listOfPlayer[i]->score) std::swap(listOfPlayer[i], listOfPlayer[j]);
+    return listOfPlayer;
+}
+
+bool GameController::checkPlayerToMove() {
+    const std::string& color = playerColor[currentTurn];
+    PlayerController* first = getPlayer(0, color);
+    if (first == nullptr) return false;
+    bool anyOut = false;
+    for (int piece = 0; piece < 4; ++piece)
+        if (PlayerController* p = getPlayer(piece, color); p != nullptr && p->activated) anyOut = true;
+    if (anyOut || first->playerTotalMoves < 7) {
+        first->playerTotalMoves += 1;
+        return false;
+    }
+    first->playerTotalMoves = 0;
+    return true;
+}
+
+void GameController::onDiceClicked() {
+    RearrangePlayerHistory(currentTurn, diceNum);
+    const int corner = GetCurrentPlayerNumber();
+    if (corner >= 1 && dices[corner - 1] != nullptr)
+        if (auto* dc = dices[corner - 1]->GetComponent<DiceController>()) dc->setDiceFace();
+    turn();
+}
+
+void GameController::RearrangePlayerHistory(int _currentTurn, int _diceNum) {
+    if (_currentTurn < 0 || _currentTurn > 3) return;
+    auto& h = playerHistoryArray[_currentTurn];
+    h[2] = h[1];
+    h[1] = h[0];
+    h[0] = _diceNum;
+}
+
+void GameController::AssignHistoryText() {
+    auto fill = [this](int display, int seat) {
+        GameObject* box = playerHistory[display];
+        if (box == nullptr) return;
+        for (int e = 0; e < 3; ++e)
+            SetText(box->Find("text" + std::to_string(e + 1)), std::to_string(playerHistoryArray[seat][e]));
+    };
+    if (numOfPlayer == 2) {
+        fill(0, 0);
+        fill(2, 1);
+        return;
+    }
+    const int skip = GameObj::isOnline && MultiplayerController::_instance != nullptr
+                         ? MultiplayerController::_instance->skippableNum()
+                         : -1;
+    int seat = 0;
+    for (int display = 0; display < 4; ++display)
+        if (display != skip) fill(display, seat++);
+}
+
+// ============================================================================
+// moves
+
+void GameController::movePlayerViaPlayer() {
+    std::vector<PlayerController*> movable;
+    for (int piece = 0; piece < 4; ++piece) {
+        PlayerController* p = getPlayer(piece, playerColor[currentTurn]);
+        if (p == nullptr) continue;
+        const bool canMove = diceNum == 6 ? (!p->activated || p->score + 6 <= kHomeScore)
+                                          : (p->activated && p->score + diceNum <= kHomeScore);
+        if (canMove) movable.push_back(p);
+    }
+    if (movable.empty()) {
+        playerAnimationCompleted(nullptr);
+    } else if (movable.size() == 1) {
+        moveOriginalPlayer(movable.front());
+    } else if (!checkAutomaticMove(movable)) {
+        showActivePlayers(movable);
+    }
+}
+
+bool GameController::checkAutomaticMove(const std::vector<PlayerController*>& movablePlayer) {
+    for (PlayerController* p : movablePlayer)
+        if (p->boardPoint != movablePlayer.front()->boardPoint) return false;
+    moveOriginalPlayer(movablePlayer.front());
+    return true;
+}
+
+void GameController::showActivePlayers(std::vector<PlayerController*> movablePlayer) {
+    const bool local = IsMode("LocalMode");
+    for (PlayerController* p : movablePlayer) {
+        p->SetEnabled(true);
+        if (local) {
+            if (GameObject* image = p->gameObject().Find("Player"))
+                tween::Scale(image->transform(), Vector3{1.1f, 1.1f, 1.1f}, 0.25f)
+                    .SetEase(tween::Ease::Linear)
+                    .SetLoops(-1, tween::LoopType::Yoyo);
+        } else if (GameObject* pointer = p->gameObject().Find("Indicator")) {
+            pointer->SetActive(true);
+            AnimateIndicator(pointer);
+        }
+    }
+    ResizeActivePlayers(movablePlayer);
+}
+
+void GameController::onPlayerClicked(GameObject* player) {
+    if (player == nullptr) return;
+    if (auto* p = player->GetComponent<PlayerController>()) moveOriginalPlayer(p);
+}
+
+void GameController::moveOriginalPlayer(PlayerController* player) {
+    deactiveAllPlayers();
+    if (MultiplayerController::_instance != nullptr) MultiplayerController::_instance->isResettime = true;
+    if (!player->activated)
+        setPlayerToOrigin(player);
+    else
+        calculatePlayerScore(player, 1);
+}
+
+void GameController::setPlayerToOrigin(PlayerController* player) {
+    player->activated = true;
+    playerToRemoveFromTile(player);
+    tileAt(player->startAt)->listOfPlayer.push_back(player);
+    player->boardPoint = player->startAt;
+    playAnimationToOrigin(player);
+}
+
+void GameController::playAnimationToOrigin(PlayerController* player) {
+    if (Audio() != nullptr) Audio()->PlayActiveSound();
+    tween::Move(player->transform(), tileAt(player->boardPoint)->transform().position(), 0.3f).OnComplete([this, player] {
+        if (IsMode("LocalMode"))
+            if (GameObject* image = player->gameObject().Find("Player"))
+                tween::SizeDelta(image->transform(), Vector2{tokenOnBoardWidthHeight, tokenOnBoardWidthHeight}, 0.15f);
+        playerAnimationCompleted(player);
+    });
+}
+
+bool GameController::IsFastMove() const {
+    return IsOfflineMode() && (PlayerPrefs::GetInt("IsFastMove") == 1 || IsFirstTime());
+}
+
+void GameController::calculatePlayerScore(PlayerController* player, int currMovePt) {
+    playerLastBoardPoint = player->boardPoint;
+    if (diceNum < currMovePt) {
+        // A move that ends in the home column or at home is not on a safe square.
+        if (player->boardPoint < kLoop && tileAt(player->boardPoint)->isStop && Audio() != nullptr)
+            Audio()->PlaySafeSound();
+        playerAnimationCompleted(player);
+        return;
+    }
+    if (Audio() != nullptr) {
+        if (!IsFastMove())
+            Audio()->PlayJumpSound();
+        else if (fastSoundBool) {
+            fastSoundBool = false;
+            Audio()->PlayFastMoveSound();
+        }
+    }
+    CheckTilesContainsMorePlayer();
+    player->score += 1;
+    int next;
+    if (player->score <= kLastLoopScore) {
+        next = (player->boardPoint + 1) % kLoop;
+    } else {
+        player->isAtFinalPath = true;
+        next = player->finalHomeStartAt + player->score - 51;
+        if (player->score == kHomeScore) {
+            player->atFinalHome = true;
+            next = player->finalHomeAt;
+        }
+    }
+    playerToRemoveFromTile(player);
+    tileAt(next)->listOfPlayer.push_back(player);
+    player->boardPoint = next;
+    playAnimationOfMove(player, next, currMovePt, playerLastBoardPoint);
+
+    if (player->atFinalHome) {
+        if (GameObject* image = player->gameObject().Find("Player"))
+            tween::ShakeScale(image->transform(), 0.9f, 1.f, 10, 90.f, true).OnComplete([this] {
+                CheckTilesContainsMorePlayer();
+            });
+    } else {
+        const engine::Color dot = HexConverter::ColorStringToColor(player->isAtFinalPath ? "WHITE" : player->color);
+        StartCoroutine(tileAt(next)->DoDotEffectWithDelay(dot, 0.2f, 0.1f));
+    }
+}
+
+void GameController::playAnimationOfMove(PlayerController* p, int currBoardPt, int currPt, int) {
+    const Vector3 target = tileAt(currBoardPt)->transform().position();
+    auto next = [this, p, currPt] { calculatePlayerScore(p, currPt + 1); };
+    if (IsFastMove()) {
+        tween::Move(p->transform(), target, diceNum < 4 ? 0.07f : 0.05f).SetEase(tween::Ease::Linear).OnComplete(next);
+    } else {
+        tween::Jump(p->transform(), target, p->jumpFactor, 1, _jumpTime).OnComplete(next);
+    }
+}
+
+PlayerController* GameController::playerToRemoveFromTile(PlayerController* currPlayer) {
+    auto& list = tileAt(currPlayer->boardPoint)->listOfPlayer;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if ((*it)->playerNumber == currPlayer->playerNumber && (*it)->pieceNumber == currPlayer->pieceNumber) {
+            PlayerController* found = *it;
+            list.erase(it);
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool GameController::checkForWin(PlayerController* player) {
+    if (!player->atFinalHome) return false;
+    if (Audio() != nullptr) Audio()->PlaySuccessSound();
+    return true;
+}
+
+const GameObj::player& GameController::SeatEntry(int seat) const {
+    static thread_local GameObj::player none;
+    PlayerController* first = seat >= 0 && seat < static_cast<int>(playerColor.size()) ? getPlayer(0, playerColor[seat])
+                                                                                        : nullptr;
+    int index = first != nullptr ? first->playerNumber - 1 : -1;
+    if (IsMode("LocalMode") && numOfPlayer == 2 && seat == 1) index = 1;
+    if (index < 0 || index >= static_cast<int>(GameObj::playerData.size())) return none;
+    return GameObj::playerData[index];
+}
+
+void GameController::ShowTrophy(int corner, int rank) {
+    if (WinnerTrophy == nullptr || rank < 1 || rank > 4) return;
+    GameObject* trophy = WinnerTrophy->Find("Winner" + std::to_string(corner));
+    if (trophy == nullptr) return;
+    trophy->SetActive(true);
+    if (auto* image = trophy->GetComponent<ui::Image>()) image->sprite = winTrophy[rank - 1];
+}
+
+void GameController::CompleteFinishOrder() {
+    for (int i = 0; i < numOfPlayer && i < static_cast<int>(GameObj::playerData.size()); ++i) {
+        const auto& entry = GameObj::playerData[i];
+        const bool listed = std::any_of(winnerList.begin(), winnerList.end(),
+                                        [&](const GameObj::player& w) { return w.Color == entry.Color; });
+        const bool removed = i < static_cast<int>(isPlayerRemoved.size()) && isPlayerRemoved[i];
+        if (!listed && !removed) winnerList.push_back(entry);
+    }
+}
+
+bool GameController::CheckForPlayerWin(bool isCompPlayer) {
+    if (isCompPlayer) return checkForCurrentPlayerAllWin();
+    if (IsMode("LocalMode") && totalPlayers < 2) {
+        winnerList.push_back(SeatEntry(currentTurn));
+        ShowTrophy(GetCurrentPlayerNumber(), static_cast<int>(winnerList.size()));
+        if (totalPlayers == 1) {
+            CompleteFinishOrder();
+            return true;
+        }
+        return false;
+    }
+    if (!checkForCurrentPlayerAllWin()) return false;
+    MultiplayerController* mc = MultiplayerController::_instance;
+    if (mc != nullptr) ReflectActiveStatus(mc->GetPhotonIdByTurn(currentTurn));
+    totalPlayers -= 1;
+    winnerList.push_back(SeatEntry(currentTurn));
+    winnerTurnList.push_back(currentTurn);
+    ShowTrophy(GetCurrentPlayerNumber(), static_cast<int>(winnerList.size()));
+    if (mc != nullptr) mc->WinPlayerRecords(currentTurn >= 0 && currentTurn < 4 && mc->isDummy[currentTurn]);
+    if (totalPlayers == 1) {
+        CompleteFinishOrder();
+        return true;
+    }
+    return false;
+}
+
+bool GameController::checkForCurrentPlayerAllWin() const {
+    if (currentTurn < 0 || currentTurn >= static_cast<int>(playerColor.size())) return false;
+    for (int piece = 0; piece < 4; ++piece) {
+        PlayerController* p = getPlayer(piece, playerColor[currentTurn]);
+        if (p == nullptr || !p->atFinalHome) return false;
+    }
+    return true;
+}
+
+bool GameController::checkPlayerKillOtherPlayer(PlayerController* p) {
+    TileController* square = tileAt(p->boardPoint);
+    auto& list = square->listOfPlayer;
+    if (list.size() < 2 || square->isStop) return false;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if ((*it)->playerNumber == p->playerNumber) continue;
+        PlayerController* captured = *it;
+        list.erase(it);
+        if (Audio() != nullptr) Audio()->PlayKillSound();
+        playAnimationBackToHome(captured);
+        return true;
+    }
+    return false;
+}
+
+void GameController::playAnimationBackToHome(PlayerController* player) {
+    if (player->score > 0) {
+        player->boardPoint = (player->boardPoint - 1 + kLoop) % kLoop;
+        player->score -= 1;
+        tween::Move(player->transform(), tileAt(player->boardPoint)->transform().position(), 0.025f)
+            .OnComplete([this, player] { playAnimationBackToHome(player); });
+        return;
+    }
+    player->activated = false;
+    player->boardPoint = player->homeAt;
+    tileAt(player->homeAt)->listOfPlayer.push_back(player);
+    player->score = 0;
+    player->transform().localScale = {1, 1, 1};
+    tween::Move(player->transform(), tileAt(player->homeAt)->transform().position(), 0.2f).OnComplete([this, player] {
+        if (Audio() != nullptr) Audio()->StopKillSound();
+        if (IsMode("LocalMode"))
+            if (GameObject* image = player->gameObject().Find("Player"))
+                tween::SizeDelta(image->transform(), Vector2{tokenWidthHeight, tokenWidthHeight}, 0.15f);
+        playerAnimationCompleted(nullptr);
+    });
+}
+
+void GameController::ReflectActiveStatus(int _photonID) {
+    if (MultiplayerController::_instance != nullptr) MultiplayerController::_instance->SetActorActive(_photonID, false);
+}
+
+// ============================================================================
+// computer player
+
+void GameController::DiceAnimation() {
+    const int corner = GetCurrentPlayerNumber();
+    if (corner < 1 || dices[corner - 1] == nullptr) return;
+    auto* dc = dices[corner - 1]->GetComponent<DiceController>();
+    if (dc == nullptr || dc->animController == nullptr) return;
+    dc->animController->SetActive(true);
+    if (auto* roll = dc->animController->GetComponent<AnimationController>()) roll->onDiceClicked(false);
+}
+
+int GameController::SelectPieceViaGA(const std::string& color) {
+    std::vector<PlayerController*> candidates;
+    for (int piece = 0; piece < 4; ++piece) {
+        PlayerController* p = getPlayer(piece, color);
+        if (p != nullptr && p->activated && !p->atFinalHome && p->score + diceNum <= kHomeScore)
+            candidates.push_back(p);
+    }
+    if (candidates.empty()) return 0;
+    if (candidates.size() == 1) return candidates.front()->pieceNumber;
+    genericAlgo->initGenericAlgorithm(candidates);
+    return genericAlgo->getBestPlayerPieceToMove();
+}
+
+bool GameController::movePlayerViaComputer(int pieceNum, int number, const std::string& color) {
+    if (number == 6) {
+        for (int piece = 0; piece < 4; ++piece) {
+            PlayerController* p = getPlayer(piece, color);
+            if (p != nullptr && !p->activated) {
+                setPlayerToOrigin(p);
+                return true;
+            }
+        }
+    }
+    bool anyOut = false, anyFits = false;
+    for (int piece = 0; piece < 4; ++piece) {
+        PlayerController* p = getPlayer(piece, color);
+        if (p == nullptr || !p->activated) continue;
+        anyOut = true;
+        if (p->score + number <= kHomeScore) anyFits = true;
+    }
+    PlayerController* chosen = getPlayer(pieceNum, color);
+    if (!anyOut || (number != 6 && !anyFits) || chosen == nullptr || !chosen->activated ||
+        chosen->score + number > kHomeScore) {
+        playerAnimationCompleted(nullptr);
+        return true;
+    }
+    calculatePlayerScore(chosen, 1);
+    return true;
+}
+
+// ============================================================================
+// set-up
+
+void GameController::initPlayers() {
+    showTimer = !IsMode("ComputerMode");
+    SetActive(gameTimer, showTimer);
+    for (GameObject* box : playerHistory) SetActive(box, false);
+    AssignHistoryText();
+    auto seat = [this](int corner) {
+        for (GameObject* token : tokenSet(corner)) {
+            if (token == nullptr) continue;
+            token->SetActive(true);
+            SetActive(token->Find("Indicator"), false);
+            auto* p = token->GetComponent<PlayerController>();
+            tileAt(p->boardPoint)->listOfPlayer.push_back(p);
+            p->setGameController(this);
+        }
+        SetActive(bgHubs[corner - 1], true);
+        SetActive(playerHistory[corner - 1], true);
+        SetActive(playerTimer[corner - 1], showTimer);
+    };
+    for (GameObject* face : dices)
+        if (face != nullptr)
+            if (auto* dc = face->GetComponent<DiceController>()) dc->gameController = this;
+    std::vector<int> corners;
+    if (numOfPlayer == 4) {
+        playerColor = {"BLUE", "RED", "GREEN", "YELLOW"};
+        corners = {1, 2, 3, 4};
+    } else if (numOfPlayer == 3) {
+        playerColor = {"BLUE", "RED", "GREEN"};
+        corners = {1, 2, 3};
+    } else {
+        playerColor = {"BLUE", "GREEN"};
+        corners = {1, 3};
+    }
+    for (int corner : corners) seat(corner);
+    if (!GameObj::isOnline) {
+        if (ServerRequest::_obj != nullptr) ServerRequest::_obj->isHasCountUpdated = false;
+        if (GameManager::_obj != nullptr) GameManager::_obj->isGamePlayStarted = true;
+        if (IsMode("ComputerMode"))
+            setLudoBoardForCompMode();
+        else if (IsMode("LocalMode"))
+            setLudoBoardForLocalMode();
+    }
+    setDice();
+    ShowActiveNonOnlineBoxes();
+}
+
+void GameController::ShowGameLoadingScreen() {
+    GameObj::screenName = "GameLoading";
+    SetActive(GameLoadingScreen, true);
+    if (GameLoadingScreen == nullptr) return;
+    const int c = std::max(0, GameObj::GetColorIndex(GameObj::SelectedColor));
+    for (int j = 1; j <= 4; ++j)
+        if (ui::Image* image = ChildImage(GameLoadingScreen, ("Board/layout" + std::to_string(j)).c_str()))
+            image->sprite = layout[(j - 1 + c) % 4];
+    SetActive(GameLoadingScreen->Find("loadingInstruction/offlineTitle"), !GameObj::isOnline);
+    SetActive(GameLoadingScreen->Find("loadingInstruction/onlineTitle"), GameObj::isOnline);
+    if (!GameObj::isOnline) Invoke("HideGameLoadingScreen", 2.f);
+}
+
+void GameController::HideGameLoadingScreen() {
+    auto done = [this] {
+        GameObj::screenName = "LudoScreen";
+        SetActive(GameLoadingScreen, false);
+        doVibrate = true;
+        CheckForVibrateOnTurn();
+        if (!GameObj::isOnline && GameManager::_obj != nullptr) GameManager::_obj->isGameStarted = true;
+    };
+    if (GameLoadingScreen == nullptr) {
+        done();
+        return;
+    }
+    tween::Scale(GameLoadingScreen->transform(), Vector3{0, 0, 0}, 0.f).SetEase(tween::Ease::InBack).OnComplete(done);
+}
+
+bool GameController::IsFirstTime() const {
+    if (GameObj::isOnline) return false;
+    if (IsMode("ComputerMode")) return isComputerModeFirstTime;
+    if (IsMode("LocalMode")) return isLocalModeFirstTime;
+    return false;
+}
+
+void GameController::FastMoveChanged() {
+    if (GameObj::isOnline) return;
+    if (IsMode("ComputerMode")) isComputerModeFirstTime = false;
+    if (IsMode("LocalMode")) isLocalModeFirstTime = false;
+}
+
+void GameController::SetFirstTimeValue() {
+    if (GameObj::isOnline) return;
+    auto first = [](const char* key, bool& flag) {
+        if (PlayerPrefs::GetInt(key) != 0) return;
+        PlayerPrefs::SetInt(key, 1);
+        flag = true;
+    };
+    if (IsMode("ComputerMode")) first("IsComputerModeFirstTime", isComputerModeFirstTime);
+    if (IsMode("LocalMode")) first("IsLocalModeFirstTime", isLocalModeFirstTime);
+}
+
+void GameController::SetDummyAllObjects() {
+    isDiceCheatOn = BuildSettings::instance != nullptr && BuildSettings::instance->diceCheatOn;
+    SetActive(diceCheat, isDiceCheatOn);
+}
+
+void GameController::DressCorner(int corner, int colorIndex) {
+    const std::string j = std::to_string(corner);
+    if (ui::Image* art = ChildImage(Layout, ("layout" + j).c_str())) art->sprite = layout[colorIndex];
+    if (ui::Image* h = Highlighter(corner)) tween::Fade(*h, 0.f, 0.f);
+    if (ui::Image* hub = ChildImage(bgHubs[corner - 1], "player")) hub->sprite = playersImage[colorIndex];
+    if (ui::Image* exit = ChildImage(playerExitObject, ("Exit" + j + "/img").c_str()))
+        exit->color = GameObj::_exitPlayerColor[colorIndex];
+    if (!GameObj::isOnline)
+        if (ui::Image* icon = ChildImage(playerIcons[corner - 1], "player")) icon->sprite = playersImage[colorIndex];
+}
+
+void GameController::DressTokens(int corner, int colorIndex) {
+    for (GameObject* token : tokenSet(corner)) {
+        if (token == nullptr) continue;
+        if (ui::Image* image = ChildImage(token, "Player")) image->sprite = playersImage[colorIndex];
+        if (ui::Image* pointer = ChildImage(token, "Indicator")) pointer->sprite = indicator[colorIndex];
+        token->GetComponent<PlayerController>()->color = GameObj::COLORS[colorIndex];
+    }
+}
+
+void GameController::SetNameLabel(int corner, const std::string& text) {
+    if (playerNames != nullptr) SetText(playerNames->Find("Player" + std::to_string(corner) + "Text"), text);
+}
+
+void GameController::setLudoBoardForCompMode() {
+    const int c = std::max(0, GameObj::GetColorIndex(GameObj::SelectedColor));
+    playColor.assign(numOfPlayer, "");
+    for (int j = 1; j <= 4; ++j) DressCorner(j, (c + j - 1) % 4);
+    auto computerLabel = [](int m) {
+        return PlayerPrefs::GetString("LanguageShortName") == "AR" ? std::to_string(m) + " COMPUTER"
+                                                                   : "COMPUTER " + std::to_string(m);
+    };
+    if (numOfPlayer == 2) {
+        SetNameLabel(1, "YOU");
+        SetNameLabel(3, computerLabel(1));
+        playColor = {GameObj::COLORS[c], GameObj::COLORS[(c + 2) % 4]};
+        DressTokens(1, c);
+        DressTokens(3, (c + 2) % 4);
+        return;
+    }
+    for (int s = 0; s < numOfPlayer; ++s) {
+        SetNameLabel(s + 1, s == 0 ? "YOU" : computerLabel(s));
+        playColor[s] = GameObj::COLORS[(c + s) % 4];
+        DressTokens(s + 1, (c + s) % 4);
+    }
+}
+
+void GameController::setLudoBoardForLocalMode() {
+    showTimer = true;
+    SetActive(gameTimer, true);
+    playColor.assign(numOfPlayer, "");
+    isPlayerRemoved.assign(numOfPlayer, false);
+    AdjustLocalHUD();
+    std::vector<int> order = numOfPlayer == 2 ? std::vector<int>{0, 2, 1, 3} : std::vector<int>{0, 1, 2, 3};
+    SetActive(removePlayerBtn, numOfPlayer != 2);
+    auto colorOf = [](int entry) {
+        if (entry >= static_cast<int>(GameObj::playerData.size())) return 0;
+        return std::max(0, GameObj::GetColorIndex(GameObj::playerData[entry].Color));
+    };
+    for (int j = 1; j <= 4; ++j) DressCorner(j, colorOf(order[j - 1]));
+    auto seat = [&](int s, int corner) {
+        if (s < static_cast<int>(GameObj::playerData.size())) SetNameLabel(corner, GameObj::playerData[s].Name);
+        DressTokens(corner, colorOf(s));
+        playColor[s] = GameObj::COLORS[colorOf(s)];
+    };
+    if (numOfPlayer == 2) {
+        seat(0, 1);
+        seat(1, 3);
+        return;
+    }
+    for (int s = 0; s < numOfPlayer; ++s) seat(s, s + 1);
+}
+
+void GameController::AdjustLocalHUD() {
+    playersImage = loaclModePlayersImage;
+    for (int corner = 1; corner <= 4; ++corner) {
+        for (GameObject* token : tokenSet(corner)) {
+            if (token == nullptr) continue;
+            if (ui::Image* pointer = ChildImage(token, "Indicator")) tween::Fade(*pointer, 0.f, 0.f);
+            if (GameObject* image = token->Find("Player")) {
+                image->transform().sizeDelta = {tokenWidthHeight, tokenWidthHeight};
+                image->transform().anchoredPosition = {tokenXPos, tokenYPos};
+            }
+        }
+        if (playerIcons[corner - 1] != nullptr)
+            if (GameObject* icon = playerIcons[corner - 1]->Find("player")) icon->transform().sizeDelta = {55, 55};
+    }
+}
+
+void GameController::ShowActiveNonOnlineBoxes() {
+    for (GameObject* icon : playerIcons) SetActive(icon, false);
+    if (!IsOfflineMode()) return;
+    if (numOfPlayer == 2) {
+        SetActive(playerIcons[0], true);
+        SetActive(playerIcons[2], true);
+        return;
+    }
+    for (int j = 0; j < numOfPlayer && j < 4; ++j) SetActive(playerIcons[j], true);
+}
+
+// ============================================================================
+// results
+
+void GameController::ShowGameOverScreen(const std::string&) {
+    deactiveAllPlayers();
+    GameManager* gm = GameManager::_obj;
+    if (gm != nullptr) gm->isGameFinished = true;
+    Invoke("KillAllTweens", 1.f);
+    if (MultiplayerController::_instance != nullptr)
+        SetActive(MultiplayerController::_instance->_smileyObjectParent, false);
+    if (gm != nullptr) {
+        gm->isGameStarted = false;
+        gm->isGamePlayStarted = false;
+    }
+    if (ServerRequest::_obj != nullptr) ServerRequest::_obj->isHasCountUpdated = false;
+    GameObj::screenName = "";
+
+    if (gameOverScreen != nullptr) {
+        gameOverScreen->SetActive(true);
+        tween::Scale(gameOverScreen->transform(), Vector3{1, 1, 1}, 0.5f).SetEase(tween::Ease::OutBack);
+        SetActive(gameOverScreen->Find("CompPrize"), false);
+    }
+    if (MultiplayerController::_instance != nullptr) MultiplayerController::_instance->isResettime = true;
+    const std::string matchType = numOfPlayer == 3 ? "3p" : numOfPlayer == 4 ? "4p" : "2p";
+
+    if (isComputer) {
+        const bool won = currentTurn == 0;
+        ServerRequest* server = ServerRequest::_obj;
+        if (won) {
+            GameObj::winCount += GameObj::numOfComPlayers;
+            const int prize = ThirdPartyController::_instance != nullptr ? ThirdPartyController::_instance->computerWinCoins
+                                                                          : 0;
+            if (gameOverScreen != nullptr) {
+                SetActive(gameOverScreen->Find("CompPrize"), true);
+                SetText(gameOverScreen->Find("CompPrize/winningCoins/coinText"), std::to_string(prize));
+            }
+            if (gm != nullptr) gm->CoinTransaction(prize);
+            if (server != nullptr) server->UpdateScoreRequest("+1", matchType);
+            if (numOfPlayer == 4) GameObj::user4PWins += 1;
+            if (numOfPlayer == 3) GameObj::user3PWins += 1;
+            if (numOfPlayer == 2) GameObj::user2PWins += 1;
+            if (Audio() != nullptr) Audio()->PlayWinSound();
+        } else {
+            GameObj::loseCount += 1;
+            if (server != nullptr) server->UpdateScoreRequest("-1", matchType);
+            if (Audio() != nullptr) Audio()->PlayGameOverSound();
+        }
+        if (gameOverScreen != nullptr) {
+            SetText(gameOverScreen->Find("CompWin/WinCount"), std::to_string(GameObj::winCount));
+            SetText(gameOverScreen->Find("CompLose/LoseCount"), std::to_string(GameObj::loseCount));
+        }
+    } else if (!GameObj::isOnline && Audio() != nullptr) {
+        Audio()->PlayWinSound();
+    }
+    SaveData::SaveLocalData();
+}
+
+// ============================================================================
+// token presentation
+
+void GameController::CheckTilesContainsMorePlayer() {
+    for (GameObject* tile : tiles) {
+        auto* square = tile->GetComponent<TileController>();
+        const auto& list = square->listOfPlayer;
+        const int n = static_cast<int>(list.size());
+        if (n == 0) continue;
+        const Vector3 at = tile->transform().position();
+        if (n == 1) {
+            list[0]->transform().SetPosition(at);
+            tween::Scale(list[0]->transform(), Vector3{1, 1, 1}, 0.f);
+            continue;
+        }
+        const int a = 15 / n;
+        const float scale = 1.f / n + 0.3f;
+        for (int k = 0; k < n; ++k) {
+            list[k]->transform().localScale = {scale, scale, 0};
+            list[k]->transform().SetPosition({at.x - (2 * k + 1) * a, at.y, 0});
+            if (k >= 1 && list[k]->transform().position().x < list[k - 1]->transform().position().x)
+                list[k]->gameObject().SetSiblingIndex(list[k - 1]->gameObject().GetSiblingIndex() + 1);
+        }
+        for (PlayerController* p : list) {
+            const Vector3 pos = p->transform().position();
+            p->transform().SetPosition({pos.x + 15, at.y, 0});
+        }
+    }
+}
+
+void GameController::CheckUpwardDownwardTiles() {
+    auto order = [this](const std::vector<std::vector<int>>& rows, bool upward) {
+        for (const auto& row : rows) {
+            for (size_t j = 0; j + 1 < row.size(); ++j) {
+                auto& lower = tileAt(row[j])->listOfPlayer;
+                auto& upper = tileAt(row[j + 1])->listOfPlayer;
+                if (lower.empty() || upper.empty()) continue;
+                for (PlayerController* A : lower) {
+                    for (PlayerController* B : upper) {
+                        GameObject& objA = A->gameObject();
+                        GameObject& objB = B->gameObject();
+                        const int a = objA.GetSiblingIndex();
+                        const int b = objB.GetSiblingIndex();
+                        // Both ends are clamped: index 0 less one stays 0.
+                        if (upward) {
+                            if (a < b) objA.SetSiblingIndex(b + 1);
+                            else objB.SetSiblingIndex(std::max(0, a - 1));
+                        } else {
+                            if (a < b) objA.SetSiblingIndex(std::max(0, b - 1));
+                            else objB.SetSiblingIndex(a + 1);
+                        }
+                    }
+                }
+            }
+        }
+    };
+    order(upwardTiles, true);
+    order(downwardTiles, false);
+}
+
+void GameController::ResizeActivePlayers(std::vector<PlayerController*>& movablePlayer) {
+    sortArray(movablePlayer);
+    activeMovablePlayer = movablePlayer;
+    playerOldIndex.assign(activeMovablePlayer.size(), 0);
+    playerOldScale.assign(activeMovablePlayer.size(), Vector2{});
+    for (size_t i = 0; i < activeMovablePlayer.size(); ++i) {
+        playerOldIndex[i] = activeMovablePlayer[i]->gameObject().GetSiblingIndex();
+        const Vector3 s = activeMovablePlayer[i]->transform().localScale;
+        playerOldScale[i] = {s.x, s.y};
+    }
+    for (PlayerController* p : activeMovablePlayer) {
+        p->gameObject().SetSiblingIndex(highestIndex);
+        p->transform().localScale = {1, 1, 1};
+    }
+}
+
+void GameController::ResetToOldIndexAndScale() {
+    for (size_t i = 0; i < activeMovablePlayer.size(); ++i) {
+        activeMovablePlayer[i]->gameObject().SetSiblingIndex(playerOldIndex[i]);
+        activeMovablePlayer[i]->transform().localScale = {playerOldScale[i].x, playerOldScale[i].y, 0};
+    }
+    playerOldIndex.clear();
+    playerOldScale.clear();
+    activeMovablePlayer.clear();
+}
+
+void GameController::AnimateIndicator(GameObject* _indicator) {
+    tween::Kill(_indicator->transform());
+    _indicator->transform().localRotationZ = 0;
+    tween::Scale(_indicator->transform(), Vector3{1.5f, 1.5f, 1.5f}, 0.25f).SetLoops(-1, tween::LoopType::Yoyo);
+    ShowIndicator(_indicator);
+}
+
+void GameController::ShowIndicator(GameObject* _indicator) {
+    tween::LocalRotate(_indicator->transform(), -180.f, 0.5f).SetEase(tween::Ease::Linear).OnComplete([this, _indicator] {
+        tween::LocalRotate(_indicator->transform(), 0.f, 0.5f).SetEase(tween::Ease::Linear).OnComplete([this, _indicator] {
+            ShowIndicator(_indicator);
+        });
+    });
+}
+
+void GameController::StopIndicatorAnimation(GameObject* _indicator) {
+    if (_indicator == nullptr) return;
+    if (IsMode("LocalMode")) {
+        GameObject* image = _indicator->parent() != nullptr ? _indicator->parent()->Find("Player") : nullptr;
+        if (image == nullptr) return;
+        tween::Kill(image->transform(), true);
+        image->transform().localScale = {1, 1, 1};
+        return;
+    }
+    tween::Kill(_indicator->transform());
+    _indicator->transform().localRotationZ = 0;
+    _indicator->transform().localScale = {1, 1, 1};
+}
+
+void GameController::deactiveAllPlayers() {
+    KillAllTweens();
+    for (int i = 0; i < 4; ++i) {
+        for (const TokenSet* set : {&Player1, &Player2, &Player3, &Player4}) {
+            GameObject* token = (*set)[i];
+            if (token == nullptr) continue;
+            token->GetComponent<PlayerController>()->SetEnabled(false);
+            GameObject* pointer = token->Find("Indicator");
+            StopIndicatorAnimation(pointer);
+            SetActive(pointer, false);
+        }
+    }
+}
+
+void GameController::KillAllTweens() {
+    if (Layout != nullptr) tween::Kill(Layout->transform());
+    auto stop = [this](GameObject* token) {
+        if (token == nullptr) return;
+        if (isLastPlayerWon)
+            StartCoroutine(KillTweensWithDelay(token));
+        else
+            tween::Kill(token->transform());
+    };
+    for (const TokenSet& set : _playerArray)
+        for (GameObject* token : set) stop(token);
+    for (int i = 0; i < 4; ++i) {
+        for (const TokenSet* set : {&Player1, &Player2, &Player3, &Player4}) stop((*set)[i]);
+        if (ui::Image* h = Highlighter(i + 1)) tween::Kill(*h);
+    }
+    isLastPlayerWon = false;
+}
+
+engine::Routine GameController::KillTweensWithDelay(GameObject* _killObj) {
+    engine::Weak<GameObject> target(_killObj);
+    co_await engine::WaitForSeconds(1);
+    if (GameObject* obj = target.get()) tween::Kill(obj->transform());
+}
+
+void GameController::HideAllPlayers() {
+    KillAllTweens();
+    for (int i = 0; i < 4; ++i)
+        for (const TokenSet* set : {&Player1, &Player2, &Player3, &Player4}) SetActive((*set)[i], false);
+}
+
+bool GameController::isDotEffect(int bPoint) {
+    return (bPoint >= 0 && bPoint <= 51) || (bPoint >= 56 && bPoint <= 60) || (bPoint >= 65 && bPoint <= 69) ||
+           (bPoint >= 74 && bPoint <= 78) || (bPoint >= 83 && bPoint <= 87);
+}
+
+engine::Color GameController::DotColor(const std::string& _color) { return HexConverter::ColorStringToColor(_color); }

@@ -1,0 +1,208 @@
+#pragma once
+// The board scene's controller: the board model, the turn cycle, the dice
+// draw, the rules of a move, the computer's moves, the offline seating and
+// the token presentation.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "match/state/GameObj.h"
+#include "media/Sprite.h"
+
+namespace ui {
+class Image;
+}
+
+namespace engine {
+class GameObject;
+}
+class GenericAlgorithm;
+class PlayerController;
+class TileController;
+
+class GameController : public engine::Behaviour {
+public:
+    using TokenSet = std::array<engine::GameObject*, 4>;
+    using Corners = std::array<engine::GameObject*, 4>;
+    using ColorSprites = std::array<media::SpritePtr, 4>;
+
+    static inline thread_local GameController* _instance = nullptr;
+
+    // ---- board model and turn cycle ----
+    int numOfPlayer = 0;
+    TokenSet Player1{}, Player2{}, Player3{}, Player4{};
+    std::vector<engine::GameObject*> tiles;
+    Corners dices{};
+    Corners bgHubs{};
+    engine::GameObject* Layout = nullptr;
+    std::vector<TokenSet> _playerArray;
+    bool isComputer = false;
+    int currentTurn = 0;
+    int diceNum = 0;
+    std::vector<std::string> playerColor;
+    std::vector<std::string> playColor;
+    GenericAlgorithm* genericAlgo = nullptr;
+    int totalPlayers = 0;
+    std::vector<GameObj::player> winnerList;
+    std::vector<int> winnerTurnList;
+    std::vector<bool> isPlayerRemoved;
+    int playerLastBoardPoint = 0;
+    bool fastSoundBool = true;
+    bool doVibrate = false;
+    float _jumpTime = 0.25f;
+    bool startTimerP1 = false, startTimerP2 = false, startTimerP3 = false, startTimerP4 = false;
+    bool showTimer = false;
+    float tokenWidthHeight = 46;
+    float tokenOnBoardWidthHeight = 32;
+    float tokenXPos = 0;
+    float tokenYPos = -25;
+    bool isClicked = false;
+
+    // ---- dice ----
+    std::vector<int> diceArray;
+    bool isDiceCheatOn = false;
+    engine::GameObject* diceCheat = nullptr;
+    std::array<std::array<int, 3>, 4> playerHistoryArray{};
+    Corners playerHistory{};
+
+    // ---- finishing ----
+    engine::GameObject* WinnerTrophy = nullptr;
+    std::array<media::SpritePtr, 4> winTrophy{};
+
+    // ---- set-up ----
+    Corners playerIcons{};
+    engine::GameObject* playerNames = nullptr;
+    engine::GameObject* playerExitObject = nullptr;
+    Corners playerTimer{};
+    engine::GameObject* gameTimer = nullptr;
+    bool isComputerModeFirstTime = false;
+    bool isLocalModeFirstTime = false;
+    engine::GameObject* GameLoadingScreen = nullptr;
+    ColorSprites layout{};
+    ColorSprites playersImage{};
+    ColorSprites loaclModePlayersImage{};
+    ColorSprites indicator{};
+    engine::GameObject* pauseBtn = nullptr;
+    engine::GameObject* returnBtn = nullptr;
+    engine::GameObject* winnerDetailsBtn = nullptr;
+    engine::GameObject* removePlayerBtn = nullptr;
+    engine::GameObject* tapDisablePatch = nullptr;
+    engine::GameObject* _toastObj = nullptr;
+    engine::GameObject* pauseScreen = nullptr;
+    engine::GameObject* gameOverScreen = nullptr;
+    engine::GameObject* removePlayerScreen = nullptr;
+    engine::GameObject* removePlayerPopup = nullptr;
+    engine::GameObject* RateUsScreen = nullptr;
+    engine::GameObject* GameOverSS = nullptr;
+    engine::GameObject* WinCup = nullptr;
+
+    // ---- token presentation ----
+    std::vector<std::vector<int>> upwardTiles;
+    std::vector<std::vector<int>> downwardTiles;
+    int highestIndex = 15;
+    std::vector<PlayerController*> activeMovablePlayer;
+    std::vector<int> playerOldIndex;
+    std::vector<engine::Vector2> playerOldScale;
+    bool isLastPlayerWon = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // ---- turn cycle ----
+    void setDice();
+    void turn();
+    void playerAnimationCompleted(PlayerController* player);
+    void changePlayer();
+    void CheckForVibrateOnTurn();
+    PlayerController* getPlayer(int pieceNumber, const std::string& COLOR) const;
+    int GetCurrentPlayerNumber() const;
+
+    // ---- dice ----
+    void GetDiceNumber();
+    void checkForRandomDiceNumber(int curr_turn);
+    static std::vector<PlayerController*>& sortArray(std::vector<PlayerController*>& listOfPlayer);
+    bool checkPlayerToMove();
+    void onDiceClicked();
+    void RearrangePlayerHistory(int _currentTurn, int _diceNum);
+    void AssignHistoryText();
+
+    // ---- moves ----
+    void movePlayerViaPlayer();
+    bool checkAutomaticMove(const std::vector<PlayerController*>& movablePlayer);
+    void showActivePlayers(std::vector<PlayerController*> movablePlayer);
+    void onPlayerClicked(engine::GameObject* player);
+    void moveOriginalPlayer(PlayerController* player);
+    void setPlayerToOrigin(PlayerController* player);
+    void playAnimationToOrigin(PlayerController* player);
+    void calculatePlayerScore(PlayerController* player, int currMovePt);
+    void playAnimationOfMove(PlayerController* p, int currBoardPt, int currPt, int prevBoardPoint);
+    PlayerController* playerToRemoveFromTile(PlayerController* currPlayer);
+    bool checkForWin(PlayerController* player);
+    bool CheckForPlayerWin(bool isCompPlayer);
+    bool checkForCurrentPlayerAllWin() const;
+    bool checkPlayerKillOtherPlayer(PlayerController* p);
+    void playAnimationBackToHome(PlayerController* player);
+    void ReflectActiveStatus(int _photonID);
+
+    // ---- computer player ----
+    void DiceAnimation();
+    int SelectPieceViaGA(const std::string& color);
+    bool movePlayerViaComputer(int pieceNum, int number, const std::string& color);
+
+    // ---- set-up ----
+    void OnSceneLoaded();
+    void initPlayers();
+    void ShowGameLoadingScreen();
+    void HideGameLoadingScreen();
+    bool IsFirstTime() const;
+    void FastMoveChanged();
+    void SetFirstTimeValue();
+    void SetDummyAllObjects();
+    void setLudoBoardForCompMode();
+    void setLudoBoardForLocalMode();
+    void ShowActiveNonOnlineBoxes();
+    void DressCorner(int corner, int colorIndex);
+    void DressTokens(int corner, int colorIndex);
+    void SetNameLabel(int corner, const std::string& text);
+    void AdjustLocalHUD();
+
+    // ---- results ----
+    void ShowGameOverScreen(const std::string& gameOverType);
+
+    // ---- token presentation ----
+    void CheckTilesContainsMorePlayer();
+    void CheckUpwardDownwardTiles();
+    void ResizeActivePlayers(std::vector<PlayerController*>& movablePlayer);
+    void ResetToOldIndexAndScale();
+    void AnimateIndicator(engine::GameObject* _indicator);
+    void ShowIndicator(engine::GameObject* _indicator);
+    void StopIndicatorAnimation(engine::GameObject* _indicator);
+    void deactiveAllPlayers();
+    void KillAllTweens();
+    engine::Routine KillTweensWithDelay(engine::GameObject* _killObj);
+    void HideAllPlayers();
+    static bool isDotEffect(int bPoint);
+    static engine::Color DotColor(const std::string& _color);
+
+    // The square numbered `number`.
+    TileController* tileAt(int number) const;
+    // The four token objects of board corner 1..4.
+    const TokenSet& tokenSet(int corner) const;
+
+private:
+    bool IsFastMove() const;
+    bool IsSeatSkipped();
+    void PulseHighlighter(int corner);
+    ui::Image* Highlighter(int corner) const;
+    void StepBack();
+    void CompleteFinishOrder();
+    void ShowTrophy(int corner, int rank);
+    const GameObj::player& SeatEntry(int seat) const;
+    // Consecutive seats passed over by the turn start.
+    int skippedSeats_ = 0;
+};

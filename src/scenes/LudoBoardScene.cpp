@@ -1,0 +1,275 @@
+#include "scenes/LudoBoardScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "match/AnimationController.h"
+#include "match/DiceController.h"
+#include "match/GameController.h"
+#include "match/GenericAlgorithm.h"
+#include "match/PlayerController.h"
+#include "match/TileController.h"
+#include "match/state/AudioController.h"
+#include "match/state/HexConverter.h"
+#include "online/MultiplayerController.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace scenes {
+
+namespace {
+
+struct Arm {
+    int first;  // first square number
+    int count;
+    int col, row;    // cell of the first square
+    int dcol, drow;  // step per square
+};
+
+// The loop and the home columns as straight runs of cells.
+constexpr Arm kRuns[] = {
+    {0, 5, 6, 13, 0, -1},  {5, 5, 5, 8, -1, 0},   {10, 3, 0, 8, 0, -1},  {13, 5, 1, 6, 1, 0},
+    {18, 6, 6, 5, 0, -1},  {24, 1, 7, 0, 0, 0},   {25, 6, 8, 0, 0, 1},   {31, 5, 9, 6, 1, 0},
+    {36, 3, 14, 6, 0, 1},  {39, 5, 13, 8, -1, 0}, {44, 6, 8, 9, 0, 1},   {50, 1, 7, 14, 0, 0},
+    {51, 1, 6, 14, 0, 0},  {56, 5, 7, 13, 0, -1}, {65, 5, 1, 7, 1, 0},   {74, 5, 7, 1, 0, 1},
+    {83, 5, 13, 7, -1, 0}, {88, 1, 7, 8, 0, 0},   {89, 1, 6, 7, 0, 0},   {90, 1, 7, 6, 0, 0},
+    {91, 1, 8, 7, 0, 0},
+};
+
+// Base squares of corner 1..4 and the top-left cell of their yard.
+constexpr int kBaseFirst[] = {52, 61, 70, 79};
+constexpr Vector2 kYard[] = {{0, 9}, {0, 0}, {9, 0}, {9, 9}};
+
+// Per corner: startAt, finalHomeStartAt, finalHomeAt.
+constexpr int kStart[] = {0, 13, 26, 39};
+constexpr int kHomeColumn[] = {56, 65, 74, 83};
+constexpr int kFinal[] = {88, 89, 90, 91};
+
+// Corner placement of the seat panels, in canvas units from the centre.
+constexpr Vector2 kCornerSide[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+
+GameObject* Make(const std::string& name, GameObject* parent, Vector2 position = {}, Vector2 size = {100, 100}) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->transform().anchoredPosition = position;
+    o->transform().sizeDelta = size;
+    return o;
+}
+
+ui::Image* AddImage(GameObject* o, engine::Color color) {
+    auto* image = o->AddComponent<ui::Image>();
+    image->color = color;
+    return image;
+}
+
+GameObject* MakeText(const std::string& name, GameObject* parent, Vector2 position = {}) {
+    GameObject* o = Make(name, parent, position, {120, 30});
+    o->AddComponent<ui::Text>();
+    return o;
+}
+
+GameObject* MakeClock(const std::string& name, GameObject* parent, Vector2 position) {
+    GameObject* clock = Make(name, parent, position, {80, 30});
+    MakeText("minText", clock, {-20, 0});
+    MakeText("secText", clock, {20, 0});
+    return clock;
+}
+
+Vector2 CellToBoard(Vector2 cell) { return {(cell.x - 7) * kSquareSize, (7 - cell.y) * kSquareSize}; }
+
+void BuildBoard() {
+    GameObject* canvas = Make("Canvas", nullptr);
+    canvas->transform().StretchToParent();
+
+    GameObject* controllerObject = Make("GameController", canvas);
+    auto* gc = controllerObject->AddComponent<GameController>();
+    controllerObject->AddComponent<GenericAlgorithm>();
+
+    GameObject* board = Make("Layout", canvas, {0, 0}, {15 * kSquareSize, 15 * kSquareSize});
+    AddImage(board, engine::Color::White());
+    gc->Layout = board;
+    for (int j = 1; j <= 4; ++j) {
+        const Vector2 yard = kYard[j - 1];
+        Make("layout" + std::to_string(j), board, CellToBoard({yard.x + 2.5f, yard.y + 2.5f}),
+             {6 * kSquareSize, 6 * kSquareSize});
+        AddImage(board->Find("layout" + std::to_string(j)), HexConverter::ColorStringToColor(GameObj::COLORS[j - 1]));
+    }
+    for (int j = 1; j <= 4; ++j) {
+        const Vector2 yard = kYard[j - 1];
+        GameObject* h = Make("Highlighter" + std::to_string(j), board, CellToBoard({yard.x + 2.5f, yard.y + 2.5f}),
+                             {6 * kSquareSize, 6 * kSquareSize});
+        AddImage(h, engine::Color::White().WithAlpha(0));
+    }
+
+    GameObject* squares = Make("Tiles", board);
+    gc->tiles.assign(kSquareCount, nullptr);
+    for (int n = 0; n < kSquareCount; ++n) {
+        GameObject* square =
+            Make("Tile" + std::to_string(n), squares, CellToBoard(SquareCell(n)), {kSquareSize, kSquareSize});
+        AddImage(square, engine::Color::White());
+        auto* tile = square->AddComponent<TileController>();
+        tile->isStop = std::find(kSafeSquares.begin(), kSafeSquares.end(), n) != kSafeSquares.end();
+        tile->isHomePath = n >= 56 && n <= 87 && !(n >= 61 && n <= 64) && !(n >= 70 && n <= 73) && !(n >= 79 && n <= 82);
+        tile->isFinalBox = n >= 88;
+        tile->isHome = n >= 52 && !tile->isHomePath && !tile->isFinalBox;
+        tile->isDotEffect = GameController::isDotEffect(n);
+        GameObject* dot = Make("dot", square, {}, {kSquareSize / 2, kSquareSize / 2});
+        dot->transform().localScale = {0, 0, 0};
+        AddImage(dot, engine::Color::White().WithAlpha(0));
+        gc->tiles[n] = square;
+    }
+
+    // One parent for the sixteen tokens: sibling index 15 is the front.
+    GameObject* tokens = Make("Tokens", canvas, {0, 0}, {15 * kSquareSize, 15 * kSquareSize});
+    for (int j = 1; j <= 4; ++j) {
+        auto& set = j == 1 ? gc->Player1 : j == 2 ? gc->Player2 : j == 3 ? gc->Player3 : gc->Player4;
+        for (int piece = 0; piece < 4; ++piece) {
+            const int base = kBaseFirst[j - 1] + piece;
+            GameObject* token = Make("Token" + std::to_string(j) + "_" + std::to_string(piece), tokens,
+                                     CellToBoard(SquareCell(base)), {32, 32});
+            auto* p = token->AddComponent<PlayerController>();
+            p->playerNumber = j;
+            p->pieceNumber = piece;
+            p->homeAt = base;
+            p->boardPoint = base;
+            p->startAt = kStart[j - 1];
+            p->finalHomeStartAt = kHomeColumn[j - 1];
+            p->finalHomeAt = kFinal[j - 1];
+            AddImage(Make("Player", token, {}, {32, 32}), HexConverter::ColorStringToColor(GameObj::COLORS[j - 1]));
+            GameObject* pointer = Make("Indicator", token, {0, 30}, {20, 20});
+            AddImage(pointer, engine::Color::White());
+            pointer->SetActive(false);
+            set[piece] = token;
+        }
+    }
+
+    GameObject* names = Make("PlayerNames", canvas);
+    GameObject* exits = Make("PlayerExit", canvas);
+    GameObject* trophies = Make("WinnerTrophy", canvas);
+    gc->playerNames = names;
+    gc->playerExitObject = exits;
+    gc->WinnerTrophy = trophies;
+    for (int j = 1; j <= 4; ++j) {
+        const std::string k = std::to_string(j);
+        const Vector2 side = kCornerSide[j - 1];
+        const Vector2 panel{side.x * 300, side.y * 420};
+
+        GameObject* box = Make("DiceBox" + k, canvas, {panel.x * 0.5f, panel.y}, {80, 80});
+        GameObject* face = Make("Dice", box, {}, {64, 64});
+        AddImage(face, engine::Color::White());
+        auto* dc = face->AddComponent<DiceController>();
+        GameObject* rolling = Make("AnimatedDice", box, {}, {64, 64});
+        AddImage(rolling, engine::Color::White());
+        auto* roll = rolling->AddComponent<AnimationController>();
+        roll->button = rolling->AddComponent<ui::Button>();
+        dc->animController = rolling;
+        gc->dices[j - 1] = face;
+
+        GameObject* hub = Make("Hub" + k, canvas, panel, {200, 80});
+        AddImage(Make("player", hub, {-60, 0}, {50, 50}), engine::Color::White());
+        Make("Hud", hub);
+        hub->SetActive(false);
+        gc->bgHubs[j - 1] = hub;
+
+        GameObject* icon = Make("Icon" + k, canvas, {panel.x, panel.y + side.y * 60}, {55, 55});
+        AddImage(Make("player", icon, {}, {50, 50}), engine::Color::White());
+        gc->playerIcons[j - 1] = icon;
+
+        MakeText("Player" + k + "Text", names, {panel.x, panel.y + side.y * 110});
+        // Shown only once the seat has left.
+        GameObject* exit = Make("Exit" + k, exits, CellToBoard(SquareCell(kStart[j - 1])), {20, 20});
+        AddImage(Make("img", exit), engine::Color::White());
+        exit->SetActive(false);
+
+        GameObject* history = Make("History" + k, canvas, {panel.x + side.x * 90, panel.y}, {40, 80});
+        for (int e = 1; e <= 3; ++e) MakeText("text" + std::to_string(e), history, {0, 40.f - 20 * e});
+        gc->playerHistory[j - 1] = history;
+
+        gc->playerTimer[j - 1] = MakeClock("Timer" + k, canvas, {panel.x, panel.y - side.y * 60});
+        GameObject* trophy = Make("Winner" + k, trophies, CellToBoard({kYard[j - 1].x + 2.5f, kYard[j - 1].y + 2.5f}));
+        AddImage(trophy, engine::Color::White());
+        trophy->SetActive(false);
+    }
+    gc->gameTimer = MakeClock("GameTimer", canvas, {0, 880});
+
+    GameObject* loading = Make("GameLoadingScreen", canvas);
+    loading->transform().StretchToParent();
+    AddImage(loading, engine::Color::Black());
+    GameObject* loadingBoard = Make("Board", loading, {}, {15 * kSquareSize, 15 * kSquareSize});
+    for (int j = 1; j <= 4; ++j) AddImage(Make("layout" + std::to_string(j), loadingBoard), engine::Color::White());
+    GameObject* instruction = Make("loadingInstruction", loading, {0, -400});
+    MakeText("offlineTitle", instruction);
+    MakeText("onlineTitle", instruction);
+    loading->SetActive(false);
+    gc->GameLoadingScreen = loading;
+
+    auto button = [&](const char* name, Vector2 at) {
+        GameObject* o = Make(name, canvas, at, {90, 90});
+        AddImage(o, engine::Color::White());
+        o->AddComponent<ui::Button>();
+        return o;
+    };
+    gc->pauseBtn = button("PauseButton", {0, 880});
+    gc->returnBtn = button("ReturnButton", {-450, 880});
+    gc->winnerDetailsBtn = button("WinnerDetailsButton", {450, 880});
+    gc->removePlayerBtn = button("RemovePlayerButton", {450, 880});
+    gc->diceCheat = MakeText("DiceCheat", canvas, {0, -880});
+
+    auto screen = [&](const char* name) {
+        GameObject* o = Make(name, canvas);
+        o->transform().StretchToParent();
+        return o;
+    };
+    GameObject* gameOver = screen("GameOverScreen");
+    GameObject* frame = Make("Frame", gameOver, {}, {480, 420});
+    for (const char* title : {"onlineWinTitle", "onlineLoseTitle", "coumputerWinTitle", "coumputerLoseTitle", "localTitle"})
+        MakeText(title, frame);
+    MakeText("WinCount", Make("CompWin", gameOver));
+    MakeText("LoseCount", Make("CompLose", gameOver));
+    MakeText("coinText", Make("winningCoins", Make("CompPrize", gameOver)));
+    Make("WinningDetails", gameOver);
+    Make("WinnerList", gameOver);
+    gc->gameOverScreen = gameOver;
+    gc->pauseScreen = screen("PauseScreen");
+    gc->removePlayerScreen = screen("RemovePlayerScreen");
+    gc->removePlayerPopup = screen("RemovePlayerPopup");
+    gc->RateUsScreen = screen("RateUsScreen");
+    Make("starContainer", Make("starAnimation", Make("Frame", gc->RateUsScreen)));
+    gc->GameOverSS = screen("GameOverSS");
+    Make("ss", gc->GameOverSS);
+    gc->WinCup = Make("WinCup", canvas);
+
+    GameObject* patch = screen("TapDisablePatch");
+    AddImage(patch, engine::Color::Clear());
+    gc->tapDisablePatch = patch;
+    gc->_toastObj = Make("Toast", canvas);
+
+    GameObject* online = Make("MultiplayerController", canvas);
+    online->AddComponent<MultiplayerController>()->_smileyObjectParent = Make("Smileys", canvas);
+    Make("AudioController", canvas)->AddComponent<AudioController>();
+}
+
+}  // namespace
+
+Vector2 SquareCell(int number) {
+    for (const Arm& run : kRuns)
+        if (number >= run.first && number < run.first + run.count) {
+            const int i = number - run.first;
+            return {float(run.col + run.dcol * i), float(run.row + run.drow * i)};
+        }
+    for (int j = 0; j < 4; ++j)
+        if (number >= kBaseFirst[j] && number < kBaseFirst[j] + 4) {
+            const int i = number - kBaseFirst[j];
+            return {kYard[j].x + 1.5f + 2 * (i % 2), kYard[j].y + 1.5f + 2 * (i / 2)};
+        }
+    return {7, 7};
+}
+
+void RegisterLudoBoardScene() { engine::SceneManager::RegisterScene("LudoBoard", BuildBoard); }
+
+}  // namespace scenes
