@@ -35,9 +35,18 @@ bool Windowless(const char* driver) {
     return (name == "offscreen" || name == "dummy" || name == "evdev") && !(asked && name == asked);
 }
 
+bool HasEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
 bool StartSdl(std::string& error) {
     std::lock_guard lock(sdlMutex);
     if (sdlUsers == 0) {
+        if (!HasEnv("SDL_VIDEODRIVER") && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) {
+            error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+            return false;
+        }
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = SDL_GetError();
             return false;

@@ -17,6 +17,8 @@
 //   headless.LoadScene("LudoBoard");
 //   headless.RunFor(2);
 //   desktop->SaveScreenshot("board.png");
+//
+// The desktop host must go before the device it draws.
 
 #include <memory>
 #include <optional>
