@@ -8,6 +8,7 @@
 #include "art/DiceArt.h"
 #include "art/FlagArt.h"
 #include "art/IconArt.h"
+#include "art/SmileyArt.h"
 #include "art/SpriteRegistry.h"
 #include "art/TokenArt.h"
 #include "art/TrophyArt.h"
@@ -33,6 +34,7 @@ struct Catalogue {
         AvatarArt::Register(registry);
         FlagArt::Register(registry);
         TrophyArt::Register(registry);
+        SmileyArt::Register(registry);
     }
 };
 

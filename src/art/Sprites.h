@@ -12,8 +12,9 @@
 //   Highlighter, Highlighter_<Colour>
 //   Button_<Green|Blue|Red|Yellow|Orange|Gray>, Button_Round_<same>
 //   Panel, Panel_Dark, Panel_Header, Toggle_On, Toggle_Off, Checkbox_On,
-//   Checkbox_Off, Background, White, Circle
-//   Avatar_<1..12>, Flag_<country code>, Trophy_<1..4> (the last place is 4), Crown
+//   Checkbox_Off, Background, Bubble, Dot_Selected, Dot_Unselected, Ring,
+//   White, Circle
+//   Avatar_<1..12>, Smiley_<1..8>, Flag_<country code>, Trophy_<1..4> (the last place is 4), Crown
 //   Icon_<Settings|Sound|SoundOff|Music|MusicOff|Vibration|Back|Close|Pause|
 //        Play|Coin|Chat|Smiley|Share|Star|Home|Info|Check|Plus|Lock|User|Gift|Timer>
 

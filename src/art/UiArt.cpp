@@ -69,6 +69,15 @@ std::shared_ptr<media::Texture> Toggle(bool on) {
     return p.Finish();
 }
 
+// A speech bubble with its tail at the bottom left.
+std::shared_ptr<media::Texture> Bubble() {
+    Painter p(256, 160);
+    auto shape = Painter::Union(Painter::RoundedRect(6, 6, 244, 120, 34), Painter::Polygon({{34, 110}, {80, 110}, {26, 152}}));
+    p.Shape(Painter::Offset(shape, 0, 3), Paint::Solid(Palette::Shadow()), 4);
+    p.Shape(shape, Paint::Solid(Color{1, 1, 1, 1}));
+    return p.Finish();
+}
+
 std::shared_ptr<media::Texture> Checkbox(bool on) {
     Painter p(80, 80);
     p.Shape(Painter::RoundedRect(6, 8, 68, 68, 16), Paint::Solid(Palette::Shadow()), 3);
@@ -112,6 +121,23 @@ void UiArt::Register(SpriteRegistry& registry) {
     registry.Add("Checkbox_On", [] { return Checkbox(true); });
     registry.Add("Checkbox_Off", [] { return Checkbox(false); });
     registry.Add("Background", Background);
+    registry.Add("Bubble", Bubble);
+    registry.Add("Dot_Selected", [] {
+        Painter p(32, 32);
+        p.Shape(Painter::Circle(16, 16, 14), Paint::Solid(Color{1, 1, 1, 1}));
+        return p.Finish();
+    });
+    registry.Add("Dot_Unselected", [] {
+        Painter p(32, 32);
+        p.Shape(Painter::Circle(16, 16, 11), Paint::Solid(Color{1, 1, 1, 0.45f}));
+        return p.Finish();
+    });
+    // A white ring for round clocks and loading spinners (a radial fill cuts it).
+    registry.Add("Ring", [] {
+        Painter p(128, 128);
+        p.Shape(Painter::Ring(Painter::Circle(64, 64, 54), 8), Paint::Solid(Color{1, 1, 1, 1}));
+        return p.Finish();
+    });
     registry.Add("White", [] {
         Painter p(8, 8);
         p.Shape([](float, float) { return -1000.f; }, Paint::Solid(Color{1, 1, 1, 1}));
