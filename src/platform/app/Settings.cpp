@@ -20,8 +20,8 @@ nlohmann::json Defaults() {
         {"referDocumentUrl", ""},
         {"roomsServerHost", "127.0.0.1"},
         {"roomsServerPort", 5055},
-        {"pingAddress", "127.0.0.1"},
-        // "auto" follows the connectivity probe; "on" and "off" force it.
+        // The network reachability: "auto" checks this machine (net/Reachability.h),
+        // "on" and "off" force it.
         {"reachability", "auto"},
     };
 }

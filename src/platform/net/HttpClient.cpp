@@ -57,6 +57,7 @@ std::string ErrorOf(const HttpClient::Transfer& t, long status) {
 }  // namespace
 
 HttpClient::HttpClient() {
+    // libcurl's global state belongs to the process, not to one device.
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();

@@ -33,7 +33,6 @@ protected:
 TEST_F(SettingsTest, BuiltInValuesStayOnThisMachine) {
     ExpectDefaults();
     EXPECT_EQ(settings.GetString("referDocumentUrl", "x"), "");
-    EXPECT_EQ(settings.GetString("pingAddress"), "127.0.0.1");
 }
 
 TEST_F(SettingsTest, FileValuesReplaceDefaultsAndUnknownKeysAreKept) {
@@ -66,13 +65,13 @@ TEST_F(SettingsTest, WrongTypesAreLoggedAndIgnoredWithoutTheirValues) {
         "roomsServerPort": "5056-secret",
         "roomsServerHost": null,
         "reachability": ["on"],
-        "pingAddress": "127.0.0.2"
+        "referDocumentUrl": "http://127.0.0.2/refer.json"
     })"));
     EXPECT_EQ(settings.GetString("gameServerBaseAddress"), "http://127.0.0.1:8080/");
     EXPECT_EQ(settings.GetInt("roomsServerPort"), 5055);
     EXPECT_EQ(settings.GetString("roomsServerHost"), "127.0.0.1");
     EXPECT_EQ(settings.GetString("reachability"), "auto");
-    EXPECT_EQ(settings.GetString("pingAddress"), "127.0.0.2");
+    EXPECT_EQ(settings.GetString("referDocumentUrl"), "http://127.0.0.2/refer.json");
     EXPECT_EQ(log.lines().size(), 4u);
     EXPECT_TRUE(log.Contains("\"roomsServerPort\""));
     EXPECT_FALSE(log.Contains("secret"));
