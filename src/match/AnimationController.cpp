@@ -4,19 +4,17 @@
 #include "match/DiceController.h"
 #include "match/GameController.h"
 #include "match/state/AudioController.h"
+#include "media/Animator.h"
 #include "ui/Button.h"
 
 void AnimationController::Awake() {
     Method("animationCompleted", [this] { animationCompleted(); });
+    animator = GetComponent<media::Animator>();
     if (button != nullptr) button->onClick.AddListener([this] { onButtonTapped(); });
 }
 
 // Hidden at every turn start: back to idle, ready for the next throw.
-void AnimationController::OnDisable() {
-    CancelInvoke("animationCompleted");
-    rollingColor.clear();
-    isClicked = false;
-}
+void AnimationController::OnDisable() { isClicked = false; }
 
 void AnimationController::onButtonTapped() {
     // A computer seat rolls its own die.
@@ -37,11 +35,9 @@ void AnimationController::Roll() {
     GameController* gc = diceController != nullptr ? diceController->gameController : nullptr;
     if (gc == nullptr || gc->currentTurn < 0 || gc->currentTurn >= static_cast<int>(gc->playColor.size())) return;
     if (AudioController::_instance != nullptr) AudioController::_instance->PlayDiceSound();
-    rollingColor = gc->playColor[gc->currentTurn];
-    Invoke("animationCompleted", rollDuration);
+    if (animator != nullptr) animator->SetBool(gc->playColor[gc->currentTurn], true);
 }
 
 void AnimationController::animationCompleted() {
-    rollingColor.clear();
     if (diceController != nullptr) diceController->animationCompleted();
 }

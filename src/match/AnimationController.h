@@ -2,14 +2,17 @@
 // A corner's animated die: rolls when tapped or started by code, and hands the
 // end of the roll to its face object.
 //
-// The roll stands in for an animation state machine with one boolean per
-// shown colour: setting the colour starts that colour's roll, whose end event
-// is `animationCompleted`; deactivating the object returns it to idle.
+// The object's animator has one boolean per shown colour: setting the colour
+// plays that colour's roll, whose end event is `animationCompleted`;
+// deactivating the object returns the animator to idle.
 
 #include <string>
 
 #include "engine/Behaviour.h"
 
+namespace media {
+class Animator;
+}
 namespace ui {
 class Button;
 }
@@ -22,8 +25,7 @@ public:
     // Set when a roll starts and cleared when the die is hidden (every turn
     // start hides it), so that one throw is rolled once.
     bool isClicked = false;
-    float rollDuration = 0.5f;  // length of the roll animations
-    std::string rollingColor;   // the colour whose roll plays, empty when idle
+    media::Animator* animator = nullptr;
 
     void Awake() override;
     void OnDisable() override;

@@ -1,8 +1,12 @@
 #include "scenes/LudoBoardScene.h"
 
 #include <algorithm>
+#include <cctype>
+#include <memory>
 #include <string>
 
+#include "art/DiceArt.h"
+#include "art/Sprites.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "match/AnimationController.h"
@@ -13,6 +17,9 @@
 #include "match/TileController.h"
 #include "match/state/AudioController.h"
 #include "match/state/HexConverter.h"
+#include "media/AnimationClip.h"
+#include "media/Animator.h"
+#include "media/AnimatorController.h"
 #include "online/MultiplayerController.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -53,6 +60,40 @@ constexpr int kFinal[] = {88, 89, 90, 91};
 
 // Corner placement of the seat panels, in canvas units from the centre.
 constexpr Vector2 kCornerSide[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+
+// "BLUE" -> "Blue", as the art catalogue names colours.
+std::string ArtColour(const std::string& colour) {
+    std::string out = colour.substr(0, 1);
+    for (size_t i = 1; i < colour.size(); ++i) out += char(std::tolower(static_cast<unsigned char>(colour[i])));
+    return out;
+}
+
+// The animated die's state machine: idle, then one roll per shown colour,
+// started by that colour's boolean and ending with `animationCompleted`.
+std::shared_ptr<const media::AnimatorController> DiceRollController() {
+    constexpr float kRollLength = 0.5f;
+    auto controller = std::make_shared<media::AnimatorController>();
+    controller->AddState("Idle");
+    for (const std::string& colour : GameObj::COLORS) {
+        const std::string state = "Roll" + colour;
+        media::AnimationClip roll(state, kRollLength);
+        for (int f = 0; f < art::DiceArt::kRollFrames; ++f)
+            roll.frames.push_back({kRollLength * f / art::DiceArt::kRollFrames,
+                                   art::Sprites::Get("DiceRoll_" + ArtColour(colour) + "_" + std::to_string(f + 1))});
+        roll.events.push_back({kRollLength, "animationCompleted"});
+        controller->AddParameter(colour);
+        controller->AddState(state, std::make_shared<const media::AnimationClip>(std::move(roll)));
+        controller->AddTransition("Idle", state, {{colour, true}});
+    }
+    return controller;
+}
+
+// Faces 1..6 of a shown colour.
+DiceController::Faces DiceFaces(const std::string& colour) {
+    DiceController::Faces faces;
+    for (int v = 0; v < 6; ++v) faces[v] = art::Sprites::Get("Dice_" + ArtColour(colour) + "_" + std::to_string(v + 1));
+    return faces;
+}
 
 GameObject* Make(const std::string& name, GameObject* parent, Vector2 position = {}, Vector2 size = {100, 100}) {
     GameObject* o = GameObject::Create(name, parent);
@@ -151,6 +192,7 @@ void BuildBoard() {
     GameObject* names = Make("PlayerNames", canvas);
     GameObject* exits = Make("PlayerExit", canvas);
     GameObject* trophies = Make("WinnerTrophy", canvas);
+    const auto rollController = DiceRollController();
     gc->playerNames = names;
     gc->playerExitObject = exits;
     gc->WinnerTrophy = trophies;
@@ -163,8 +205,13 @@ void BuildBoard() {
         GameObject* face = Make("Dice", box, {}, {64, 64});
         AddImage(face, engine::Color::White());
         auto* dc = face->AddComponent<DiceController>();
+        dc->blueDiceImages = DiceFaces("BLUE");
+        dc->redDiceImages = DiceFaces("RED");
+        dc->greenDiceImages = DiceFaces("GREEN");
+        dc->yellowDiceImages = DiceFaces("YELLOW");
         GameObject* rolling = Make("AnimatedDice", box, {}, {64, 64});
         AddImage(rolling, engine::Color::White());
+        rolling->AddComponent<media::Animator>(rollController);
         auto* roll = rolling->AddComponent<AnimationController>();
         roll->button = rolling->AddComponent<ui::Button>();
         dc->animController = rolling;

@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "art/Sprites.h"
 #include "fixtures/BoardFixture.h"
 #include "match/GenericAlgorithm.h"
 #include "match/state/GameManager.h"
+#include "media/Animator.h"
+#include "ui/Image.h"
 #include "ui/Text.h"
 
 namespace {
@@ -113,6 +116,21 @@ TEST(Dice, HistoryShowsNewestFirstAndTwoSeatsUseOppositeDisplays) {
     EXPECT_EQ(text(2, 2), "5");
     EXPECT_EQ(text(2, 3), "3");
     EXPECT_EQ(text(0, 1), "0");
+}
+
+TEST(Dice, TheRollShowsTheFaceHalfASecondAfterTheTap) {
+    BoardFixture board("LocalMode", 2);
+    ASSERT_TRUE(board.WaitForTheBoard());
+    GameController& gc = board.gc();
+    engine::GameObject* face = gc.dices[0];
+    auto* roll = face->GetComponent<DiceController>()->animController->GetComponent<AnimationController>();
+    board.TapDie(1);  // released, and so rolled, in the second frame
+    EXPECT_TRUE(roll->animator->IsInState("RollBLUE"));
+    board.Step(29);
+    EXPECT_FALSE(face->activeSelf());
+    board.Step();
+    EXPECT_TRUE(face->activeSelf());
+    EXPECT_EQ(face->GetComponent<ui::Image>()->sprite, art::Sprites::Get("Dice_Blue_" + std::to_string(gc.diceNum)));
 }
 
 TEST(Dice, ATappedDieRollsOnceAndAComputerSeatsDieIgnoresTaps) {
