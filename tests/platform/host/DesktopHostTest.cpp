@@ -13,6 +13,7 @@
 #include "media/ImmediateGui.h"
 #include "media/PngCodec.h"
 #include "platform/host/UnderDisplay.h"
+#include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/RectMask2D.h"
@@ -154,6 +155,16 @@ TEST(DesktopHost, DrawsSpritesTextsClippingAndFadedGroupsOnTheVirtualClock) {
     EXPECT_GT(lit, 40);
     EXPECT_LT(lit, 1500);
     EXPECT_NE(text->preferredWidth(), ui::Text::Estimate("W", 40).x);
+
+    // A test drives the scene through the headless host's interface: a tap
+    // by path turns the red image blue.
+    auto* red = GameObject::FindInScenes("Red");
+    red->AddComponent<ui::Button>()->onClick.AddListener(
+        [red] { red->GetComponent<ui::Image>()->color = Color::FromBytes(40, 40, 220); });
+    ASSERT_TRUE(s.headless.Tap("Red"));
+    s.headless.Step(2);
+    // (220, 40, 40) tinted by (40, 40, 220).
+    ExpectNear(At(*s.desktop->CaptureFrame(), {40, 160}), Color::FromBytes(35, 6, 35), "tapped sprite");
 
     // The picture follows the scene from frame to frame.
     mask->gameObject().SetActive(false);
