@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -47,10 +48,17 @@ inline DisplayRun WhereToRun() {
     if (!HasProgram("xvfb-run")) return {false, "no display and no xvfb-run (package xvfb): desktop test skipped"};
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    // Tests run in parallel: "xvfb-run -a" can race for a display number, so
+    // each child picks its own from its process id, and another if taken.
     int status = 0;
-    const std::string out = Capture("xvfb-run -a -s '-screen 0 1024x768x24' '" + self + "' --gtest_filter=" +
-                                        info->test_suite_name() + "." + info->name(),
-                                    status);
+    std::string out;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int display = 100 + static_cast<int>((getpid() * 7 + attempt * 131) % 800);
+        out = Capture("xvfb-run -n " + std::to_string(display) + " -s '-screen 0 1024x768x24' '" + self +
+                          "' --gtest_filter=" + info->test_suite_name() + "." + info->name(),
+                      status);
+        if (out.find("Xvfb failed to start") == std::string::npos) break;
+    }
     if (out.find("[  SKIPPED ]") != std::string::npos) return {false, "skipped under xvfb-run:\n" + out};
     EXPECT_EQ(status, 0) << out;
     return {};
