@@ -77,6 +77,7 @@ void ThirdPartyController::Awake() {
     gameName = gameNameAndroid;
     letsPlayText = letsPlayTextAndroid;
     jsonUrl = jsonUrl_android;
+    jsonReferUrl = jsonReferUrl_android;
     app_id = app::Application::identifier();
     FLURRY_ID = FLURRY_API_ANDROID;
     sdk::SessionAnalytics::Current().StartSession(FLURRY_ID);
@@ -174,8 +175,10 @@ void ThirdPartyController::InitVariables() {
     isInstallAppPromotionOn = 0;
     installAppCoinReward = "5,000";
 
-    referOfferText.clear();
-    referTermsText.clear();
+    for (std::string* text : {&offerValidity, &offerValidityFormatted, &offerValidityText1, &offerDetailsText1,
+                              &offerHowText1, &offerHowText2_1, &offerHowText2_2, &offerHowText3, &termsText1,
+                              &termsText2, &termsText3, &termsText4, &termsText5, &termsText6, &termsText7, &termsText8})
+        text->clear();
     mailBodyText1 = "CONGRATULATIONS!\n\nPlease mail us your following details to avail Amazon Gift Coupons.";
     mailBodyText2 = "We will send coupons in Digital Format within 3 working days on this mail id.";
     mailBodyText3 = "(FOR OFFICIAL INTERNAL REFERENCE RECORD) - DO NOT EDIT";
@@ -183,9 +186,9 @@ void ThirdPartyController::InitVariables() {
     mailBodyNote2 = "NOTE: If edited, this redemption will be disqualified.";
     mailSubject = gameName + " Refer & Earn - Referrals Redemption";
     emailTo = kReferralMail;
-    GameObj::TOTAL_REFERRALS_COUNT = 0;
-    GameObj::TOTAL_REDEEMED_COUNT = 0;
-    GameObj::TOTAL_REDEEMABLE_REFERRALS_COUNT = 0;
+    totalReferralCount = 0;
+    totalRedeemedCount = 0;
+    totalRedeemableCount = 0;
     isMeBlocked = 1;
     isRedeemed = 1;
     redeemedCode.clear();

@@ -116,9 +116,12 @@ public:
     int isInstallAppPromotionOn = 0;
     std::string installAppCoinReward;
 
-    // ---- refer-and-earn defaults ----
-    std::string referOfferText;
-    std::string referTermsText;
+    // ---- refer-and-earn ----
+    std::string jsonReferUrl_android = app::Settings::Current().GetString("referDocumentUrl");
+    std::string jsonReferUrl;
+    std::string offerValidity, offerValidityFormatted, offerValidityText1, offerDetailsText1;
+    std::string offerHowText1, offerHowText2_1, offerHowText2_2, offerHowText3;
+    std::string termsText1, termsText2, termsText3, termsText4, termsText5, termsText6, termsText7, termsText8;
     std::string mailBodyText1;
     std::string mailBodyText2;
     std::string mailBodyText3;
@@ -126,6 +129,9 @@ public:
     std::string mailBodyNote2;
     std::string mailSubject;
     std::string emailTo;
+    double totalReferralCount = 0;
+    double totalRedeemedCount = 0;
+    double totalRedeemableCount = 0;
     int isMeBlocked = 0;
     int isRedeemed = 0;
     std::string redeemedCode;

@@ -153,7 +153,14 @@ TEST_F(ConfigurationTest, BuiltInDefaultsWithoutADocument) {
     EXPECT_NE(c.introShareText.find("Install:\n\nAndroid:\nhttps://"), std::string::npos);
     EXPECT_EQ(c.privateRoomShareText1.rfind("Lets play Parvela! It's simply an amazing game.\nPlease Install\n\nAndroid:\n", 0), 0u);
     EXPECT_EQ(c.mailSubject, "Parvela Refer & Earn - Referrals Redemption");
+    EXPECT_EQ(c.mailBodyText1, "CONGRATULATIONS!\n\nPlease mail us your following details to avail Amazon Gift Coupons.");
+    EXPECT_EQ(c.mailBodyNote2, "NOTE: If edited, this redemption will be disqualified.");
+    EXPECT_FALSE(c.emailTo.empty());
+    EXPECT_TRUE(c.termsText8.empty());
+    EXPECT_EQ(c.totalRedeemableCount, 0);
     EXPECT_EQ(c.isMeBlocked, 1);
+    EXPECT_EQ(c.isRedeemed, 1);
+    EXPECT_EQ(c.redeemedCode, "");
     EXPECT_FALSE(c.isNewVersionAvailable);
 
     // Going online later fetches nothing.
