@@ -1,6 +1,7 @@
 // One rendered frame of a scene with 200 sprites and 50 texts, drawn by the
 // desktop host (run it under a display: xvfb-run -a bench_desktop_render).
-// The software renderer draws on the CPU, as under Xvfb in CI.
+// The software renderer draws on the CPU, as under Xvfb in CI; the 1080 x 1920
+// canvas is drawn into a 540 x 960 window.
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +50,8 @@ void BuildScene() {
 static void BM_RenderFrame(benchmark::State& state) {
     host::HeadlessHost headless;
     host::DesktopOptions options;
+    options.windowWidth = 540;
+    options.windowHeight = 960;
     options.liveInput = false;
     options.sound = false;
     options.renderDriver = "software";

@@ -82,6 +82,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl->verbose) engine::SetLogLevel(engine::LogLevel::Debug);
+    if (cl->headless && !cl->screenshot.empty()) {
+        std::fprintf(stderr, "ludo: --screenshot needs the desktop window; leave out --headless\n");
+        return 2;
+    }
     scenes::RegisterAllScenes();
     return cl->headless ? RunHeadless(*cl) : RunDesktop(*cl);
 }

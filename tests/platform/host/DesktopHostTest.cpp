@@ -191,13 +191,21 @@ TEST(DesktopHost, GameWritesAScreenshotOfItsFirstScene) {
     std::filesystem::remove_all(dataDir);
 }
 
-TEST(DesktopHost, GameWithoutADisplaySaysSoAndPointsToHeadless) {
-    int status = 0;
-    const std::string out = fixtures::Capture("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                                  std::string(LUDO_BINARY) + " --seconds 0.1",
-                                              status);
-    EXPECT_NE(status, 0);
-    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+TEST(DesktopHost, GameSaysWhyItCannotDrawAndExitsNonZero) {
+    const struct {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--seconds 0.1", "--headless"},                    // no display
+        {"--headless --seconds 0.1 --screenshot x.png", "leave out --headless"},
+    };
+    for (const auto& c : cases) {
+        int status = 0;
+        const std::string out = fixtures::Capture(
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(LUDO_BINARY) + " " + c.args, status);
+        EXPECT_NE(status, 0) << c.args;
+        EXPECT_NE(out.find(c.says), std::string::npos) << c.args << ": " << out;
+    }
 }
 
 #endif

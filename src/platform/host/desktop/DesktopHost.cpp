@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 
@@ -82,8 +83,16 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOpti
     if (!StartSdl(error)) return nullptr;
     host->sdlStarted_ = true;
     if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
-    host->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.windowWidth, options.windowHeight,
+    int width = options.windowWidth, height = options.windowHeight;
+    if (width <= 0 || height <= 0) {
+        SDL_Rect usable{0, 0, 540, 1000};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const engine::Vector2 canvas = device.world().canvasSize();
+        height = std::max(240, usable.h * 9 / 10);
+        width = std::max(135, static_cast<int>(height * canvas.x / std::max(1.f, canvas.y)));
+    }
+    host->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!host->window_) {
         error = SDL_GetError();

@@ -40,8 +40,9 @@ class SceneRenderer;
 class TextureCache;
 
 struct DesktopOptions {
-    int windowWidth = 540;  // a phone's shape at half its reference size
-    int windowHeight = 960;
+    // 0: a phone's shape, 90% of the screen's usable height.
+    int windowWidth = 0;
+    int windowHeight = 0;
     std::string title = "Ludo";
     bool liveInput = true;  // false: the window's input is ignored
     bool sound = true;
