@@ -19,6 +19,8 @@ public:
     bool isCoinsUpdated = false;
     bool isHasCountUpdated = false;
     bool isWinLoseUpdated = false;
+    std::string compCountString;
+    std::string localCountString;
     std::string multiCountString;
     std::string privateCountString;
 

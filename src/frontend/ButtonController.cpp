@@ -1,39 +1,86 @@
 #include "frontend/ButtonController.h"
 
 #include <array>
-#include <charconv>
 #include <string_view>
 
 #include "app/Application.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "frontend/GameSelectionController.h"
+#include "frontend/InfoController.h"
+#include "frontend/IntroController.h"
+#include "frontend/StorePage.h"
+#include "frontend/TextNumber.h"
 #include "input/Input.h"
 #include "match/state/AudioController.h"
 #include "match/state/GameManager.h"
 #include "match/state/GameObj.h"
 #include "match/state/Utility.h"
+#include "prefs/PlayerPrefs.h"
+#include "services/DailyRewardManager.h"
+#include "services/GamePromotionManager.h"
 #include "services/InternetChecker.h"
 #include "services/ThirdPartyController.h"
+#include "tween/Tweens.h"
 #include "ui/EventSystem.h"
 
 namespace {
 
-void LoadIntro() { engine::World::Current().LoadScene("IntroScreen"); }
+IntroController* Intro() { return IntroController::_instance; }
+GameSelectionController* Selection() { return GameSelectionController::_instance; }
+const std::string& ActiveScene() { return engine::World::Current().activeSceneName(); }
+void Load(const std::string& scene) { engine::World::Current().LoadScene(scene); }
+
+void LoadIntro() { Load("IntroScreen"); }
 void Nothing() {}
 void LeaveRoomScreen() { GameObj::isJoining = false; }
+void HideInviteEarn() {
+    if (Intro()) Intro()->HideInviteEarnScreen();
+}
+void HideDailyRewards() {
+    if (ButtonController::_instance) ButtonController::_instance->OnDailyRewardsBackClicked();
+}
+void HideIntroUpdate() {
+    if (Intro()) Intro()->HideUpdatePopup();
+}
+void HideSelectionUpdate() {
+    if (Selection()) Selection()->HideUpdateScreen();
+}
+// The rate popup of the active scene.
+void HideRatePopup() {
+    if (ActiveScene() == "IntroScreen" && Intro()) Intro()->HideAppRatingPopup();
+}
+void ShowExit() {
+    if (Intro()) Intro()->ShowExitPopup();
+}
+void CloseExit() {
+    GameObj::screenName = "IntroScreen";
+    if (Intro()) Intro()->OnYesAndNoButton("NoButton");
+}
+void CloseModePage() {
+    if (Selection()) Selection()->SetBackToNormal();
+}
 
 struct BackKeyRow {
-    std::array<std::string_view, 2> names;
+    std::array<std::string_view, 4> names;
     void (*action)();
 };
 
 // In the order of the screens' precedence; the first row naming the screen acts.
 constexpr std::array kBackKeyTable = {
+    BackKeyRow{{"InviteEarnScreen"}, HideInviteEarn},
+    BackKeyRow{{"DailyRewards"}, HideDailyRewards},
     BackKeyRow{{"ConnectionCheckLoading"}, Nothing},
     BackKeyRow{{"Player2TimeoutScreen"}, LoadIntro},
+    BackKeyRow{{"IntroUpdateScreen"}, HideIntroUpdate},
+    BackKeyRow{{"GameSelectUpdateScreen"}, HideSelectionUpdate},
     BackKeyRow{{"CoinReturnedScreen"}, LoadIntro},
+    BackKeyRow{{"RateUsPopUp"}, HideRatePopup},
     BackKeyRow{{"GameoverScreen"}, LoadIntro},
+    BackKeyRow{{"IntroScreen", "RegisterScreen"}, ShowExit},
+    BackKeyRow{{"ExitPopup"}, CloseExit},
     BackKeyRow{{"InfoScreen"}, LoadIntro},
+    BackKeyRow{{"ComputerMode", "LocalMode", "OnlineMode", "ChallengeMode"}, CloseModePage},
     BackKeyRow{{"GameSelection"}, LoadIntro},
     BackKeyRow{{"CreateRoomScreen", "JoinRoomScreen"}, LeaveRoomScreen},
     BackKeyRow{{"ConnectionTimeoutScreen"}, LoadIntro},
@@ -52,11 +99,18 @@ void ButtonController::OnBackButtonClicked() {
     const std::string& screen = GameObj::screenName;
     if (screen.empty()) return;
     for (const BackKeyRow& row : kBackKeyTable) {
-        if (row.names[0] == screen || row.names[1] == screen) {
-            row.action();
-            return;
-        }
+        for (std::string_view name : row.names)
+            if (name == screen) {
+                row.action();
+                return;
+            }
     }
+}
+
+void ButtonController::OnExitYesNoButtonClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    if (Intro()) Intro()->OnYesAndNoButton(PressedName());
 }
 
 void ButtonController::OnVideoGuideClicked() {
@@ -64,6 +118,189 @@ void ButtonController::OnVideoGuideClicked() {
     LogEvent("Video Guide Clicked");
     if (ThirdPartyController::_instance) app::Application::OpenURL(ThirdPartyController::_instance->videoGuideLink);
 }
+
+// ---- intro menu ---------------------------------------------------------------------
+
+void ButtonController::OnPlayButtonClicked() {
+    if (isMultiTouch()) return;
+    LogEvent("Play Clicked");
+    PlayClickSound();
+    tween::KillAll();
+    Load("GameSelection");
+}
+
+void ButtonController::OnInfoButtonClick() {
+    if (isMultiTouch()) return;
+    LogEvent("Info Clicked");
+    PlayClickSound();
+    Load("InfoScreen");
+}
+
+void ButtonController::OnRulesClicked() {
+    if (isMultiTouch()) return;
+    LogEvent("Rules Clicked");
+    OnInfoButtonClick();
+}
+
+void ButtonController::OnLikeGamesClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    if (!CheckInternet()) return;
+    LogEvent("Intro - Rate Clicked");
+    if (ThirdPartyController::_instance) StorePage::Open(ThirdPartyController::_instance->app_id);
+}
+
+void ButtonController::OnIntroRateNowClicked() {
+    LogEvent("Rate Us Clicked - Intro");
+    OnRateNowClicked();
+}
+
+void ButtonController::OnRateNowClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    if (!CheckInternet()) return;
+    LogEvent("Rate Popup Clicked - Rate Now");
+    if (GameManager::_obj) GameManager::_obj->isRateClicked = true;
+    if (ThirdPartyController::_instance) StorePage::Open(ThirdPartyController::_instance->app_id);
+}
+
+void ButtonController::OnRateLaterClicked() {
+    if (isMultiTouch()) return;
+    HideRatePopup();
+    LogEvent("Rate Popup Clicked - Rate Later");
+}
+
+void ButtonController::OnRateNeverClicked() {
+    if (isMultiTouch()) return;
+    HideRatePopup();
+    prefs::PlayerPrefs::SetInt("RATE_OCCURANCE", 10);
+    LogEvent("Rate Popup Clicked - Rate Never");
+}
+
+void ButtonController::OnIntroUpdateBackClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    HideIntroUpdate();
+}
+
+void ButtonController::OnGamePromotionClose() {
+    if (Intro()) Intro()->HideGamePromotion();
+}
+
+void ButtonController::OnGamePromotionClicked() {
+    if (Intro()) Intro()->HideGamePromotion();
+    GamePromotionManager* promotion = GamePromotionManager::_instance;
+    if (promotion == nullptr) return;
+    const int index = promotion->currentGameNumber;
+    if (index < 0 || index >= static_cast<int>(promotion->promotionGameList.size())) return;
+    const std::string appId = promotion->promotionGameList[index].APP_ID;
+    LogEvent("On Game Promotion Clicked => " + appId);
+    StorePage::Open(appId);
+}
+
+void ButtonController::OnDailyRewardsBackClicked() {
+    if (isMultiTouch()) return;
+    if (DailyRewardManager::_instance) DailyRewardManager::_instance->HideRewardScreen();
+}
+
+bool ButtonController::ShowAutoReferScreen() {
+    if (!InternetChecker::isConnectInternet() || Intro() == nullptr || Intro()->_inviteEarnScreen == nullptr)
+        return false;
+    LogEvent("Referral Screen Shown - Auto");
+    Intro()->ShowInviteEarnScreen();
+    return true;
+}
+
+// ---- rules pager --------------------------------------------------------------------
+
+void ButtonController::OnNextPrevButtonClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    if (InfoController::_instance) InfoController::_instance->OnScreenHandler(PressedName());
+}
+
+void ButtonController::OnInfoOKClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    const bool tutorial = InfoController::_instance != nullptr && InfoController::_instance->isTutorial;
+    Load(tutorial ? "LudoBoard" : "IntroScreen");
+}
+
+void ButtonController::OnSkipClicked() { OnInfoOKClicked(); }
+
+// ---- game selection -----------------------------------------------------------------
+
+void ButtonController::OnComputerModeClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    if (Selection()) Selection()->onComputerModeSelected();
+}
+
+void ButtonController::OnLocalModeClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    if (Selection()) Selection()->onLocalModeSelected();
+}
+
+void ButtonController::OnOnlineModeClicked() {
+    if (isMultiTouch() || !CheckInternet()) return;
+    PlayClickSound();
+    if (Selection()) Selection()->OnOnlineModeSelected();
+}
+
+void ButtonController::OnChallengeModeClicked() {
+    if (isMultiTouch() || !CheckInternet()) return;
+    PlayClickSound();
+    if (Selection()) Selection()->OnChallengeModeSelected();
+}
+
+void ButtonController::OnNumPlayerButtonClicked() {
+    if (isMultiTouch()) return;
+    const std::string& screen = GameObj::screenName;
+    const std::size_t prefix = screen == "ComputerMode"    ? 4
+                               : screen == "LocalMode"     ? 6
+                               : screen == "OnlineMode"    ? 7
+                               : screen == "ChallengeMode" ? 10
+                                                           : 0;
+    const std::string text = prefix != 0 ? PressedSuffix(prefix) : std::string();
+    PlayClickSound();
+    if (Selection()) Selection()->ModeSelected(text);
+}
+
+void ButtonController::OnColorClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    if (Selection()) Selection()->CompColorSelected(PressedSuffix(5));
+}
+
+void ButtonController::OnColorOkButtonClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    if (Selection()) Selection()->HideSelectedColorScheme();
+}
+
+void ButtonController::OnPlayerColorSelected() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    const auto number = PressedNumber(6);
+    if (Selection() && number) Selection()->PlayerColorSelected(*number);
+}
+
+void ButtonController::OnLetsPlayClicked() {
+    if (isMultiTouch()) return;
+    GameObj::isOnline = false;
+    GameObj::isGuest = false;
+    PlayClickSound();
+    if (Selection()) Selection()->PlayGame();
+}
+
+void ButtonController::OnGameSelectUpdateBackClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    HideSelectionUpdate();
+}
+
+// ---- the steps of a handler ---------------------------------------------------------
 
 bool ButtonController::isMultiTouch() { return input::Input::touchCount() > 1; }
 
@@ -92,9 +329,5 @@ std::string ButtonController::PressedSuffix(std::size_t prefixLength) {
 }
 
 std::optional<int> ButtonController::PressedNumber(std::size_t prefixLength) {
-    std::string rest = PressedSuffix(prefixLength);
-    int value = 0;
-    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    if (rest.empty() || ec != std::errc() || end != rest.data() + rest.size()) return std::nullopt;
-    return value;
+    return TextNumber::Parse(PressedSuffix(prefixLength));
 }

@@ -27,7 +27,42 @@ public:
     void OnDestroy() override;
 
     void OnBackButtonClicked();
+    void OnExitYesNoButtonClicked();
     void OnVideoGuideClicked();
+
+    // ---- intro menu ----
+    void OnPlayButtonClicked();
+    void OnInfoButtonClick();
+    void OnRulesClicked();
+    void OnLikeGamesClicked();
+    void OnIntroRateNowClicked();
+    void OnRateNowClicked();
+    void OnRateLaterClicked();
+    void OnRateNeverClicked();
+    void OnIntroUpdateBackClicked();
+    void OnGamePromotionClose();
+    void OnGamePromotionClicked();
+    void OnDailyRewardsBackClicked();
+    // The start chain's invite-and-earn screen: opens only with a connection
+    // (silently otherwise); true when it opened.
+    bool ShowAutoReferScreen();
+
+    // ---- rules pager ----
+    void OnNextPrevButtonClicked();
+    void OnInfoOKClicked();
+    void OnSkipClicked();
+
+    // ---- game selection ----
+    void OnComputerModeClicked();
+    void OnLocalModeClicked();
+    void OnOnlineModeClicked();
+    void OnChallengeModeClicked();
+    void OnNumPlayerButtonClicked();
+    void OnColorClicked();
+    void OnColorOkButtonClicked();
+    void OnPlayerColorSelected();
+    void OnLetsPlayClicked();
+    void OnGameSelectUpdateBackClicked();
 
     // ---- the steps of a handler ----
     static bool isMultiTouch();

@@ -1,17 +1,15 @@
 #include "scenes/SceneRegistry.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
 #include "scenes/LudoBoardScene.h"
+#include "scenes/MenuScenes.h"
 
 namespace scenes {
-namespace {
-// Stands first until the loading scene exists.
-void BuildBoot() { engine::GameObject::Create("Canvas"); }
-}  // namespace
 
 void RegisterAllScenes() {
-    engine::World::RegisterScene(kFirstScene, BuildBoot);
+    RegisterLoadingScene();
+    RegisterIntroScene();
+    RegisterGameSelectionScene();
+    RegisterInfoScene();
     RegisterLudoBoardScene();
 }
 

@@ -3,8 +3,8 @@
 
 namespace scenes {
 
-// The scene the game starts in.
-inline constexpr const char* kFirstScene = "Boot";
+// The scene the game starts in: the loading scene.
+inline constexpr const char* kFirstScene = "Loading";
 
 void RegisterAllScenes();
 

@@ -23,6 +23,7 @@
 #include "services/FirebaseController.h"
 #include "services/InternetChecker.h"
 #include "frontend/AspectRatio.h"
+#include "frontend/IntroController.h"
 
 using net::LenientJson;
 
@@ -72,6 +73,7 @@ void ThirdPartyController::Awake() {
     }
     _instance = this;
     engine::DontDestroyOnLoad(&gameObject());
+    Method("ShowSquareBanner", [this] { ShowSquareBanner(); });
 
     GameObj::UDID = app::DeviceIdentity::UniqueIdentifier();
     gameName = gameNameAndroid;
@@ -307,6 +309,9 @@ void ThirdPartyController::ReadResult(const net::Json& r) {
 // blockOldVersionGame, shut them out of the online tables.
 void ThirdPartyController::VersionTest() {
     if (AppVersion::IsNewer(newVersion, currentVersion)) isNewVersionAvailable = true;
+    if (isNewVersionAvailable && engine::World::Current().activeSceneName() == "IntroScreen" &&
+        IntroController::_instance != nullptr)
+        IntroController::_instance->VersionHelper();
 }
 
 bool ThirdPartyController::IsInternetAvailable() {
@@ -364,3 +369,16 @@ void ThirdPartyController::GetDeviceTypeNew() {
 }
 
 void ThirdPartyController::FlurryEndSession() { sdk::SessionAnalytics::Current().EndSession(); }
+
+void ThirdPartyController::ShowBanner() { engine::LogDebug("ads: banner"); }
+void ThirdPartyController::HideBanner() { engine::LogDebug("ads: banner hidden"); }
+void ThirdPartyController::ShowInterstitial() { engine::LogDebug("ads: interstitial"); }
+void ThirdPartyController::ShowNormalVideoAd() { engine::LogDebug("ads: video"); }
+bool ThirdPartyController::isSquareBannerAvailable() { return false; }
+void ThirdPartyController::HideSquareBanner() { engine::LogDebug("ads: square banner hidden"); }
+
+void ThirdPartyController::ShowSquareBanner() {
+    if (GameObj::screenName != "ExitPopup" || !isSquareBannerAvailable()) return;
+    if (IntroController::_instance != nullptr) IntroController::_instance->ResizeExitPopup(true);
+    engine::LogDebug("ads: square banner");
+}

@@ -136,8 +136,10 @@ public:
     int isRedeemed = 0;
     std::string redeemedCode;
 
-    // ---- ad state read by the match ----
+    // ---- ad state read by the match and the menus ----
     bool isGameOverInterstitial = false;
+    bool isExitPopupVideoAdShown = false;  // a video was offered on an exit popup in this run
+    bool isSquareBannerShow = false;
 
     void Awake() override;
     void Start() override;
@@ -156,6 +158,17 @@ public:
     // Six digits for guest names.
     std::string NameUniqueNumber();
     std::string NameUniqueNumber(const std::string& sourceUrl);
+
+    // The ad calls of the screens; no ad network is wired yet, so each is
+    // logged and no ad is ever available.
+    void ShowBanner();
+    void HideBanner();
+    void ShowInterstitial();
+    void ShowNormalVideoAd();
+    bool isSquareBannerAvailable();
+    // The exit popup's delayed step: only while it is still open.
+    void ShowSquareBanner();
+    void HideSquareBanner();
 
     std::string GetAndroidID();
     std::string getCountryName();

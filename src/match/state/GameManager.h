@@ -78,6 +78,8 @@ public:
     std::array<float, 3> _colorPhaseTime = {20, 12, 7};
     bool isBgMusicRunning = false;
     int introScreenCounter = 0;
+    // Seconds left of the daily-reward countdown.
+    double remainingTime = 0;
     bool isDataCleared = false;
     bool isFocussed = true;
     bool isDisconnected = false;

@@ -1,0 +1,85 @@
+#pragma once
+// The game-selection scene's controller: the mode pages, the count buttons,
+// the colour picker, the pass-and-play seats (names and colour swaps), the
+// start of play and the scene's update popup. The choices go to the board
+// through GameObj (and the preference store, SaveData).
+//
+// Two colour orders: the picker's (RED 0, GREEN 1, BLUE 2, YELLOW 3, used by
+// playerSprite) and the shared one of GameObj::COLORS, which the seat colour
+// buttons "pColor1".."pColor4" follow.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "media/Sprite.h"
+
+namespace engine {
+class GameObject;
+}
+
+class GameSelectionController : public engine::Behaviour {
+public:
+    static inline thread_local GameSelectionController* _instance = nullptr;
+
+    engine::GameObject* buttonHandler = nullptr;
+    engine::GameObject* modeBtn = nullptr;
+    engine::GameObject* computerMode = nullptr;
+    engine::GameObject* localMode = nullptr;
+    engine::GameObject* onlineMode = nullptr;
+    engine::GameObject* challengeMode = nullptr;
+    engine::GameObject* createRoomScreen = nullptr;
+    engine::GameObject* joinRoomScreen = nullptr;
+    engine::GameObject* selectLobbyScreen = nullptr;
+    engine::GameObject* moreCoinsScreen = nullptr;
+    engine::GameObject* _rewardSuccessfulScreen = nullptr;
+    engine::GameObject* _gameSelectUpdateScreen = nullptr;
+    engine::GameObject* backBtn = nullptr;
+    engine::GameObject* colorScheme = nullptr;
+    std::vector<media::SpritePtr> colorSprite;
+    std::vector<media::SpritePtr> playerSprite;
+    int selectedPlayer = 0;
+    bool isTweening = false;
+    engine::GameObject* _userGuideBtn = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void onComputerModeSelected();
+    void onLocalModeSelected();
+    void OnOnlineModeSelected();
+    void OnChallengeModeSelected();
+    void setModeAnimation(engine::GameObject* page);
+    void ModeSelected(const std::string& text);
+    void SetLocalPlayerDetails();
+    void ShowLocalSelectionRing(float y);
+    void HideLocalSelectionRing();
+    void SetColorForPlayers();
+    void DisableColorForPlayers();
+    void PlayerColorSelected(int k);
+    void ShowSelectedColorScheme(bool lower);
+    void SelectedColor();
+    void HideSelectedColorScheme();
+    void CompColorSelected(const std::string& name);
+    static int getColorIndex(const std::string& name);
+    static std::optional<std::string> getColorName(int index);
+    void SetBackToNormal();
+    void OnAnimCompleted(engine::GameObject* page);
+    void PlayGame();
+    void AssignPlayerCount();
+    void ShowUpdateScreen();
+    void HideUpdateScreen();
+    void FadeInOut(engine::GameObject* object, bool show, float time);
+
+private:
+    // The seat panel of the current player count.
+    engine::GameObject* LocalPanel() const;
+    // Moves the "Image" mark of `prefix` + first..last to `prefix` + chosen.
+    void MarkCount(engine::GameObject* page, const std::string& prefix, int first, int last, int chosen);
+    // Colour button `number` (1..4) of the current seat panel, dim or lit.
+    void SetColorButton(int number, bool offered);
+    // The seat icon of seat `seat` (1..4) for colour `color`.
+    void ShowSeatColor(int seat, const std::string& color);
+};

@@ -1,0 +1,91 @@
+#pragma once
+// The intro menu's controller: resets its panels, runs the chain of start
+// popups (update, daily reward, rate, invite-and-earn; each close opens the
+// next one due, the last sets "IntroScreen" and starts the daily-reward
+// countdown), the cross-promotion popup on its own counter, the exit popup
+// and the blocking loading overlay.
+//
+// Screen names: "" while a start popup is pending or a popup closes;
+// "IntroUpdateScreen", "RateUsPopUp", "DailyRewards", "InviteEarnScreen",
+// "ExitPopup" while open; "IntroScreen" when none is.
+
+#include <string>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+class GameObject;
+}
+
+class IntroController : public engine::Behaviour {
+public:
+    static inline thread_local IntroController* _instance = nullptr;
+
+    // Scene objects.
+    engine::GameObject* _updatePopup = nullptr;
+    engine::GameObject* RateUsScreen = nullptr;
+    engine::GameObject* _gamePromotion = nullptr;
+    engine::GameObject* LoadingProgressScreen = nullptr;
+    engine::GameObject* _moreCoinsBtn = nullptr;
+    engine::GameObject* ExitPopup = nullptr;
+    engine::GameObject* _inviteEarnScreen = nullptr;
+    engine::GameObject* dailyRewardScreen = nullptr;
+    engine::GameObject* coinCollectScreen = nullptr;
+
+    bool isTweening = false;
+    float tweenTime = 0.25f;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Steps of the first frame.
+    void InitVariables();
+    // Offers the update popup on every 7th intro visit of the run while a new
+    // version is flagged; also called when the configuration arrives.
+    void VersionHelper();
+    void CheckForGamePromotion();
+    // Whether the rate popup is due now; choosing it resets its counter. It is
+    // chosen at most once per visit of the intro.
+    bool DoShowRatePopup();
+    bool DoShowReferPopup();
+
+    void ShowUpdatePopup();
+    void HideUpdatePopup();
+    void ShowAppRatingPopup();
+    void HideAppRatingPopup();
+    void ShowGamePromotion();
+    void HideGamePromotion();
+    void ShowLoadingProgressScreen();
+    void HideLoadingProgressScreen();
+    void alertButtonClicked(const std::string& btnName);
+    void IOS_Modification() {}
+
+    // The exit popup.
+    void ShowExitPopup();
+    void ResizeExitPopup(bool isSquareAdAvailable);
+    void OnYesAndNoButton(const std::string& btnName);
+
+    // The invite-and-earn screen (its panels come with refer-and-earn).
+    void ShowInviteEarnScreen();
+    void HideInviteEarnScreen();
+
+    // The chain's step after the daily-reward popup has closed.
+    void OnDailyRewardClosed();
+
+private:
+    // The chain's step after the update popup has closed (or when it was
+    // flagged but does not come).
+    void AfterUpdatePopup();
+    // The chain's step after the rate popup has closed.
+    void AfterRatePopup();
+    // Opens the automatic invite-and-earn screen, or ends the chain when it
+    // does not open.
+    void ShowReferOrEnd();
+    // The end of every road through the chain: the countdown runs and the
+    // screen name is "IntroScreen".
+    void EndStartChain();
+
+    bool updatePopupScheduled = false;
+    bool ratePopupChosen = false;
+};

@@ -1,0 +1,14 @@
+#include "frontend/StorePage.h"
+
+#include "app/Application.h"
+#include "app/Settings.h"
+#include "engine/Log.h"
+
+void StorePage::Open(const std::string& appId) {
+    const std::string address = app::Settings::Current().GetString("storePageAddress");
+    if (address.empty() || appId.empty()) {
+        engine::LogInfo("store page: no store address or app id; nothing opened");
+        return;
+    }
+    app::Application::OpenURL(address + appId);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Opens an app's page in the store. The store's address comes from the
+// settings ("storePageAddress", the app id is appended); without one, or
+// with an empty app id, nothing opens (logged).
+
+#include <string>
+
+class StorePage {
+public:
+    static void Open(const std::string& appId);
+};

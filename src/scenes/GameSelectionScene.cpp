@@ -1,0 +1,156 @@
+#include <array>
+#include <string>
+
+#include "art/Sprites.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "frontend/GameSelectionController.h"
+#include "frontend/TextController.h"
+#include "match/state/GameObj.h"
+#include "match/state/HexConverter.h"
+#include "scenes/MenuScenes.h"
+#include "scenes/SceneButtons.h"
+#include "scenes/SceneKit.h"
+#include "ui/Image.h"
+#include "ui/InputField.h"
+#include "ui/Text.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace scenes {
+namespace {
+
+const Vector2 kWide{620, 130};
+// Catalogue names of the colours, picker order.
+const std::array<std::pair<const char*, const char*>, 4> kPickerColors = {
+    {{"RED", "Red"}, {"GREEN", "Green"}, {"BLUE", "Blue"}, {"YELLOW", "Yellow"}}};
+
+// A page of count buttons `prefix` + first..last, each with its "Image" mark.
+GameObject* Page(GameObject* canvas, const std::string& name, const std::string& title, const std::string& prefix,
+                 int first, int last, const std::string& countWord) {
+    GameObject* page = SceneKit::Make(name, canvas, {0, -20}, {1000, 1500});
+    SceneKit::Picture(page, "Panel");
+    SceneKit::Label(page, "Title", title, 60, {0, 660}, {900, 100});
+    const int count = last - first + 1;
+    for (int n = first; n <= last; ++n) {
+        const float x = (n - first - (count - 1) / 2.0f) * 300;
+        GameObject* button = SceneKit::Button(prefix + std::to_string(n), page, {x, 460}, {260, 150}, "Button_Blue",
+                                              std::to_string(n) + " " + countWord,
+                                              Handler(&ButtonController::OnNumPlayerButtonClicked));
+        SceneKit::Picture(SceneKit::Make("Image", button, {0, -95}, {60, 60}), "Icon_Check");
+    }
+    return page;
+}
+
+GameObject* LetsPlay(GameObject* page) {
+    return SceneKit::Button("LetsPlayButton", page, {0, -600}, kWide, "Button_Green", "LET'S PLAY",
+                            Handler(&ButtonController::OnLetsPlayClicked));
+}
+
+void BuildSeatPanel(GameObject* localPage, int players) {
+    GameObject* panel = SceneKit::Make("LocalTxtPanel" + std::to_string(players), localPage, {0, 0}, {960, 640});
+    GameObject* ring = SceneKit::Make("SelectionRing", panel, {-400, 0}, {90, 90});
+    SceneKit::Picture(ring, "Circle", engine::Color(1, 1, 1, 0.8f));
+    for (int seat = 1; seat <= players; ++seat) {
+        const float y = 230 - (seat - 1) * 120.f;
+        GameObject* field = SceneKit::Make("txtPlayer" + std::to_string(seat), panel, {-60, y}, {560, 100});
+        SceneKit::Picture(field, "Panel_Dark");
+        auto* input = field->AddComponent<ui::InputField>();
+        input->characterLimit = 15;
+        input->textComponent = SceneKit::Label(field, "Text", "", 44, {40, 0}, {440, 90});
+        SceneKit::Picture(SceneKit::Make("Player", field, {-230, 0}, {80, 80}), "Token_Blue");
+        auto* names = field->AddComponent<TextController>();
+        input->onSelect.AddListener([names](const std::string&) { names->OnInputFieldSelected(); });
+        input->onDeselect.AddListener([names](const std::string&) { names->OnInputFieldDeselected(); });
+        input->onEndEdit.AddListener([names](const std::string&) { names->setTextValue(); });
+    }
+    GameObject* colors = SceneKit::Make("ColorSelection", panel, {360, 60}, {200, 520});
+    for (int number = 1; number <= 4; ++number) {
+        GameObject* button = SceneKit::Button("pColor" + std::to_string(number), colors,
+                                              {0, 195 - (number - 1) * 130.f}, {110, 110}, "White", "",
+                                              Handler(&ButtonController::OnPlayerColorSelected));
+        SceneKit::Fill(SceneKit::Make("Swatch", button, {}, {90, 90}),
+                       HexConverter::ColorStringToColor(GameObj::COLORS[number - 1]));  // its first child
+    }
+}
+
+GameObject* BuildColorPicker(GameObject* canvas) {
+    GameObject* picker = SceneKit::Make("ColorScheme", canvas, {0, -90}, {1000, 260});
+    SceneKit::Picture(picker, "Panel_Dark");
+    for (int i = 0; i < 4; ++i) {
+        const auto& [name, art] = kPickerColors[i];
+        GameObject* color = SceneKit::Button(std::string("Color") + name, picker, {-390.f + 200 * i, 20}, {150, 150},
+                                             std::string("Token_") + art, "",
+                                             Handler(&ButtonController::OnColorClicked));
+        SceneKit::Picture(SceneKit::Make("Patch", color, {0, -95}, {60, 60}), "Icon_Check");
+    }
+    SceneKit::Button("OkButton", picker, {420, 20}, {110, 110}, "Button_Round_Green", "OK",
+                     Handler(&ButtonController::OnColorOkButtonClicked));
+    return picker;
+}
+
+void BuildSelection() {
+    GameObject* canvas = SceneKit::Canvas();
+    GameObject* controllers = SceneKit::Controllers(canvas);
+    auto* selection = controllers->AddComponent<GameSelectionController>();
+    selection->buttonHandler = controllers;
+
+    SceneKit::Picture(SceneKit::Layer("Background", canvas, false), "Background");
+    SceneKit::Label(canvas, "Title", "SELECT MODE", 80, {0, 850}, {900, 120});
+    selection->backBtn = SceneKit::Button("BackButton", canvas, {-440, 850}, {110, 110}, "Icon_Back", "",
+                                          Handler(&ButtonController::OnBackButtonClicked));
+
+    GameObject* modes = SceneKit::Make("ModeButtons", canvas, {0, 0}, {1080, 1200});
+    const std::array<std::tuple<const char*, const char*, void (ButtonController::*)()>, 4> modeButtons = {{
+        {"ComputerMode", "VS COMPUTER", &ButtonController::OnComputerModeClicked},
+        {"LocalMode", "PASS & PLAY", &ButtonController::OnLocalModeClicked},
+        {"OnlineMode", "ONLINE", &ButtonController::OnOnlineModeClicked},
+        {"ChallengeMode", "PRIVATE ROOM", &ButtonController::OnChallengeModeClicked},
+    }};
+    for (int i = 0; i < 4; ++i) {
+        const auto& [name, label, handler] = modeButtons[i];
+        GameObject* button = SceneKit::Button(name, modes, {0, 390 - 240.f * i}, {720, 180}, "Button_Blue", label,
+                                              Handler(handler));
+        GameObject* badge = SceneKit::Make("playerCount", button, {300, 60}, {200, 60});
+        SceneKit::Picture(badge, "Panel_Dark");
+        SceneKit::Label(badge, "count", "", 32, {}, {200, 60});
+    }
+    selection->modeBtn = modes;
+
+    GameObject* computer = Page(canvas, "ComputerScreen", "OPPONENTS", "ComP", 1, 3, "CPU");
+    LetsPlay(computer);
+    selection->computerMode = computer;
+
+    GameObject* local = Page(canvas, "LocalScreen", "PLAYERS", "LocalP", 2, 4, "PLAYERS");
+    for (int players = 2; players <= 4; ++players) BuildSeatPanel(local, players);
+    LetsPlay(local);
+    selection->localMode = local;
+
+    GameObject* online = Page(canvas, "OnlineModeScreen", "ONLINE TABLE", "OnlineP", 2, 4, "PLAYERS");
+    SceneKit::Button("PlayOnlineButton", online, {0, -600}, kWide, "Button_Green", "PLAY ONLINE", nullptr);
+    selection->onlineMode = online;
+
+    GameObject* challenge = Page(canvas, "ChallengeModeScreen", "PRIVATE ROOM", "ChallengeP", 2, 4, "PLAYERS");
+    SceneKit::Button("CreateRoom", challenge, {-170, -600}, {300, 130}, "Button_Green", "CREATE", nullptr);
+    SceneKit::Button("JoinRoom", challenge, {170, -600}, {300, 130}, "Button_Orange", "JOIN", nullptr);
+    selection->challengeMode = challenge;
+
+    for (GameObject* page : {computer, local, online, challenge}) page->SetActive(false);
+
+    selection->colorScheme = BuildColorPicker(canvas);
+    for (const auto& [name, art] : kPickerColors) selection->playerSprite.push_back(art::Sprites::Get(std::string("Token_") + art));
+
+    GameObject* update = SceneKit::Popup("GameSelectUpdateScreen", canvas, {860, 760}, "NEW VERSION");
+    SceneKit::Label(update->Find("Frame"), "message", "", 40, {0, 40}, {760, 360});
+    SceneKit::Button("BackButton", update->Find("Frame"), {0, -280}, {260, 110}, "Button_Gray", "BACK",
+                     Handler(&ButtonController::OnGameSelectUpdateBackClicked));
+    update->SetActive(false);
+    selection->_gameSelectUpdateScreen = update;
+}
+
+}  // namespace
+
+void RegisterGameSelectionScene() { engine::SceneManager::RegisterScene("GameSelection", BuildSelection); }
+
+}  // namespace scenes

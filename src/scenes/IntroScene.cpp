@@ -1,0 +1,150 @@
+#include <tuple>
+#include <utility>
+
+#include "account/UserProfile.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "frontend/IntroController.h"
+#include "scenes/MenuScenes.h"
+#include "scenes/SceneButtons.h"
+#include "scenes/SceneKit.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Text.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace scenes {
+namespace {
+
+const Vector2 kWide{620, 130};
+const Vector2 kSmall{260, 110};
+
+struct ButtonSpec {
+    const char* name;
+    const char* sprite;
+    const char* label;
+    void (ButtonController::*handler)();
+};
+
+// A row of two buttons, the first on the left.
+GameObject* ButtonRow(GameObject* parent, Vector2 position, const ButtonSpec& left, const ButtonSpec& right) {
+    GameObject* row = SceneKit::Make("BtnContainer", parent, position, {760, 130});
+    for (const auto& [spec, x] : {std::pair{&left, -190.f}, std::pair{&right, 190.f}})
+        SceneKit::Button(spec->name, row, {x, 0}, kSmall, spec->sprite, spec->label, Handler(spec->handler));
+    return row;
+}
+
+void BuildMenu(GameObject* canvas, IntroController& intro) {
+    GameObject* background = SceneKit::Layer("Background", canvas, false);
+    SceneKit::Picture(background, "Background");
+    SceneKit::Picture(SceneKit::Make("Logo", canvas, {0, 420}, {520, 520}), "Board");
+    SceneKit::Label(canvas, "Title", "LUDO", 140, {0, 790}, {900, 170});
+
+    GameObject* profile = SceneKit::Make("ProfileStrip", canvas, {-250, 900}, {500, 100});
+    SceneKit::Picture(SceneKit::Make("Avatar", profile, {-190, 0}, {90, 90}), "Avatar_1");
+    profile->AddComponent<UserProfile>()->userName = SceneKit::Label(profile, "userName", "", 44, {50, 0}, {380, 90});
+
+    GameObject* coins = SceneKit::Make("MoreCoinsButton", canvas, {-55, 900}, {200, 90});
+    SceneKit::Picture(coins, "Panel_Dark");
+    SceneKit::Picture(SceneKit::Make("Coin", coins, {-60, 0}, {70, 70}), "Icon_Coin");
+    intro._moreCoinsBtn = coins;
+
+    GameObject* menu = SceneKit::Make("Menu", canvas, {0, -380}, {1080, 800});
+    SceneKit::Button("PlayButton", menu, {0, 160}, kWide, "Button_Green", "PLAY",
+                     Handler(&ButtonController::OnPlayButtonClicked));
+    SceneKit::Button("RulesButton", menu, {0, -10}, kWide, "Button_Blue", "RULES",
+                     Handler(&ButtonController::OnInfoButtonClick));
+    SceneKit::Button("RateButton", menu, {0, -180}, kWide, "Button_Orange", "RATE US",
+                     Handler(&ButtonController::OnLikeGamesClicked));
+}
+
+void BuildStartPopups(GameObject* canvas, IntroController& intro) {
+    GameObject* update = SceneKit::Popup("IntroUpdatePopup", canvas, {860, 760}, "NEW VERSION");
+    GameObject* updateFrame = update->Find("Frame");
+    SceneKit::Label(updateFrame, "message", "", 40, {0, 40}, {760, 360});
+    SceneKit::Button("BackButton", updateFrame, {0, -280}, kSmall, "Button_Gray", "LATER",
+                     Handler(&ButtonController::OnIntroUpdateBackClicked));
+    update->SetActive(false);
+    intro._updatePopup = update;
+
+    GameObject* daily = SceneKit::Popup("DailyRewards", canvas, {860, 860}, "DAILY REWARD");
+    GameObject* dailyFrame = daily->Find("Frame");
+    SceneKit::Picture(SceneKit::Make("GiftBox", dailyFrame, {0, 40}, {260, 260}), "Icon_Gift");
+    SceneKit::Button("CloseButton", dailyFrame, {0, -320}, kSmall, "Button_Gray", "CLOSE",
+                     Handler(&ButtonController::OnDailyRewardsBackClicked));
+    intro.dailyRewardScreen = daily;
+    GameObject* coinLayer = SceneKit::Make("CoinCollectScreen", canvas);
+    coinLayer->SetActive(false);
+    intro.coinCollectScreen = coinLayer;
+
+    GameObject* rate = SceneKit::Popup("RateUsPopUp", canvas, {860, 760}, "ENJOYING LUDO?");
+    GameObject* rateFrame = rate->Find("Frame");
+    GameObject* stars = SceneKit::Make("starContainer", SceneKit::Make("starAnimation", rateFrame, {0, 120}, {250, 50}),
+                                       {}, {0, 50});
+    for (int i = 0; i < 5; ++i)
+        SceneKit::Picture(SceneKit::Make("star" + std::to_string(i + 1), stars, {-100.f + 50 * i, 0}, {46, 46}),
+                          "Icon_Star", engine::Color::FromBytes(255, 210, 40));
+    SceneKit::Button("RateNowButton", rateFrame, {0, -40}, {520, 110}, "Button_Green", "RATE NOW",
+                     Handler(&ButtonController::OnIntroRateNowClicked));
+    SceneKit::Button("LaterButton", rateFrame, {-150, -200}, kSmall, "Button_Blue", "LATER",
+                     Handler(&ButtonController::OnRateLaterClicked));
+    SceneKit::Button("NeverButton", rateFrame, {150, -200}, kSmall, "Button_Gray", "NEVER",
+                     Handler(&ButtonController::OnRateNeverClicked));
+    intro.RateUsScreen = rate;
+
+    GameObject* invite = SceneKit::Popup("InviteEarnScreen", canvas, {860, 760}, "INVITE & EARN");
+    SceneKit::Button("CloseButton", invite->Find("Frame"), {0, -280}, kSmall, "Button_Gray", "CLOSE", [] {
+        if (IntroController::_instance != nullptr) IntroController::_instance->HideInviteEarnScreen();
+    });
+    for (GameObject* popup : {daily, rate, invite}) popup->SetActive(false);
+    intro._inviteEarnScreen = invite;
+}
+
+void BuildOtherPopups(GameObject* canvas, IntroController& intro) {
+    GameObject* promotion = SceneKit::Layer("GamePromotion", canvas, true);
+    GameObject* panel = SceneKit::Make("Panel", promotion, {}, {860, 1100});
+    GameObject* image = SceneKit::Make("gameImage", panel, {0, 120}, {760, 760});
+    SceneKit::Picture(image, "Panel");
+    SceneKit::Fill(SceneKit::Make("img", image, {}, {700, 700}), engine::Color::White());
+    ButtonRow(panel, {0, -420}, {"CloseButton", "Button_Gray", "CLOSE", &ButtonController::OnGamePromotionClose},
+              {"OpenButton", "Button_Green", "GET", &ButtonController::OnGamePromotionClicked})
+        ->AddComponent<ui::CanvasGroup>();
+    promotion->SetActive(false);
+    intro._gamePromotion = promotion;
+
+    GameObject* exit = SceneKit::Layer("ExitPopup", canvas, true);
+    SceneKit::Picture(SceneKit::Make("logoBig", exit, {0, 520}, {360, 360}), "Board");
+    SceneKit::Picture(SceneKit::Make("logoSmall", exit, {0, 640}, {200, 200}), "Board");
+    GameObject* exitPanel = SceneKit::Make("Panel", exit, {0, -60}, {860, 620});
+    // Two frames: the plain one, and a taller one with room for a square banner.
+    for (const auto& [name, y, height] : {std::tuple{"Frame", 0.f, 620.f}, std::tuple{"Frame1", -100.f, 820.f}}) {
+        GameObject* frame = SceneKit::Make(name, exitPanel, {0, y}, {860, height});
+        SceneKit::Picture(frame, "Panel");
+        SceneKit::Label(frame, "Question", "Do you want to quit?", 56, {0, height / 2 - 190}, {760, 120});
+    }
+    ButtonRow(exitPanel, {0, -25}, {"YesButton", "Button_Red", "YES", &ButtonController::OnExitYesNoButtonClicked},
+              {"NoButton", "Button_Green", "NO", &ButtonController::OnExitYesNoButtonClicked});
+    exit->SetActive(false);
+    intro.ExitPopup = exit;
+
+    GameObject* loading = SceneKit::Layer("LoadingProgressScreen", canvas, true);
+    SceneKit::Label(loading, "Text", "Loading, Please Wait", 56);
+    loading->SetActive(false);
+    intro.LoadingProgressScreen = loading;
+}
+
+void BuildIntro() {
+    GameObject* canvas = SceneKit::Canvas();
+    GameObject* controllers = SceneKit::Controllers(canvas);
+    auto* intro = controllers->AddComponent<IntroController>();
+    BuildMenu(canvas, *intro);
+    BuildStartPopups(canvas, *intro);
+    BuildOtherPopups(canvas, *intro);
+}
+
+}  // namespace
+
+void RegisterIntroScene() { engine::SceneManager::RegisterScene("IntroScreen", BuildIntro); }
+
+}  // namespace scenes

@@ -1,0 +1,52 @@
+#include "account/ServerRequest.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "frontend/LoadingScreen.h"
+#include "match/state/AudioSources.h"
+#include "match/state/BuildSettings.h"
+#include "match/state/GameManager.h"
+#include "match/state/Utility.h"
+#include "scenes/MenuScenes.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/SceneKit.h"
+#include "services/DailyRewardManager.h"
+#include "services/GamePromotionManager.h"
+#include "services/ThirdPartyController.h"
+
+namespace scenes {
+namespace {
+
+// Each persistent service on its own object, so that a later copy removes
+// only itself.
+template <class T>
+void Service(const char* name) {
+    engine::GameObject::Create(name)->AddComponent<T>();
+}
+
+void BuildLoading() {
+    Service<ThirdPartyController>("ThirdPartyController");
+    Service<Utility>("Utility");
+    Service<BuildSettings>("BuildSettings");
+    Service<GameManager>("GameManager");
+    Service<ServerRequest>("ServerRequest");
+    Service<DailyRewardManager>("DailyRewardManager");
+    Service<GamePromotionManager>("GamePromotionManager");
+    Service<AudioSources>("AudioSources");
+
+    engine::GameObject* canvas = SceneKit::Canvas();
+    engine::GameObject* background = SceneKit::Layer("Background", canvas, false);
+    SceneKit::Picture(background, "Background");
+    engine::GameObject* logo = SceneKit::Make("Logo", canvas, {0, 250}, {420, 420});
+    SceneKit::Picture(logo, "Board");
+    SceneKit::Label(canvas, "Title", "LUDO", 150, {0, -120}, {900, 180});
+    SceneKit::Label(canvas, "LoadingText", "Loading...", 56, {0, -600});
+    engine::GameObject* viewer = SceneKit::Make("LogsViewer", canvas);
+    viewer->SetActive(false);
+    SceneKit::Make("LoadingScreen", canvas)->AddComponent<LoadingScreen>()->logViewerReporter = viewer;
+}
+
+}  // namespace
+
+void RegisterLoadingScene() { engine::SceneManager::RegisterScene(kFirstScene, BuildLoading); }
+
+}  // namespace scenes

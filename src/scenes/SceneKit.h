@@ -1,0 +1,49 @@
+#pragma once
+// Small builders for the menu scenes: positioned objects, images from the art
+// catalogue or plain colours, texts, buttons with a click action, and
+// full-screen layers. Positions are canvas units from the parent's centre.
+
+#include <functional>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+}
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+namespace scenes {
+
+class SceneKit {
+public:
+    static engine::GameObject* Make(const std::string& name, engine::GameObject* parent, engine::Vector2 position = {},
+                                    engine::Vector2 size = {100, 100});
+    // The canvas root of a scene, stretched to the screen.
+    static engine::GameObject* Canvas();
+    // A plain colour.
+    static ui::Image* Fill(engine::GameObject* object, engine::Color color);
+    // A catalogue sprite, tinted by `tint`.
+    static ui::Image* Picture(engine::GameObject* object, const std::string& sprite,
+                              engine::Color tint = engine::Color::White());
+    static ui::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
+                           engine::Vector2 position = {}, engine::Vector2 size = {900, 80});
+    // A button drawn with `sprite` and a centred label ("" for none).
+    static engine::GameObject* Button(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                                      engine::Vector2 size, const std::string& sprite, const std::string& label,
+                                      std::function<void()> onClick);
+    // A full-screen layer that takes every press under it (a dimmed backdrop
+    // when `dim`).
+    static engine::GameObject* Layer(const std::string& name, engine::GameObject* parent, bool dim);
+    // The object of a menu scene's dispatchers: the button dispatcher, the
+    // sound-effect player and the back-key watcher.
+    static engine::GameObject* Controllers(engine::GameObject* canvas);
+    // A popup: a dimmed layer with a panel "Frame" in its middle.
+    static engine::GameObject* Popup(const std::string& name, engine::GameObject* parent, engine::Vector2 frameSize,
+                                     const std::string& title, const std::string& frameName = "Frame");
+};
+
+}  // namespace scenes

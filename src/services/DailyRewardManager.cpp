@@ -1,0 +1,57 @@
+#include "services/DailyRewardManager.h"
+
+#include "engine/GameObject.h"
+#include "frontend/IntroController.h"
+#include "frontend/MenuPopup.h"
+#include "match/state/GameManager.h"
+#include "match/state/GameObj.h"
+
+void DailyRewardManager::Awake() {
+    if (_instance != nullptr) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    _instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+    Method("UpdateTimeRemaining", [this] { UpdateTimeRemaining(); });
+}
+
+void DailyRewardManager::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+bool DailyRewardManager::ShowDailyRewardScreen() {
+    engine::GameObject* frame = dailyRewardScreen != nullptr ? dailyRewardScreen->Find("Frame") : nullptr;
+    if (frame == nullptr || isTweening) return false;
+    isTweening = true;
+    GameObj::screenName = "";
+    MenuPopup::Open(*dailyRewardScreen, *frame, 0.15f, [this] {
+        isTweening = false;
+        GameObj::screenName = "DailyRewards";
+    });
+    return true;
+}
+
+void DailyRewardManager::HideRewardScreen() {
+    engine::GameObject* frame = dailyRewardScreen != nullptr ? dailyRewardScreen->Find("Frame") : nullptr;
+    if (frame == nullptr || isTweening) return;
+    isTweening = true;
+    GameObj::screenName = "";
+    engine::GameObject* screen = dailyRewardScreen;
+    MenuPopup::Close(*frame, MenuPopup::kTweenTime, [this, screen] {
+        isTweening = false;
+        screen->SetActive(false);
+        if (IntroController::_instance != nullptr) IntroController::_instance->OnDailyRewardClosed();
+    });
+}
+
+void DailyRewardManager::UpdateTimeRemaining() {
+    GameManager* manager = GameManager::_obj;
+    if (manager == nullptr) return;
+    manager->remainingTime = manager->remainingTime > 1 ? manager->remainingTime - 1 : 0;
+}
+
+void DailyRewardManager::StartCountdown() {
+    CancelInvoke("UpdateTimeRemaining");
+    InvokeRepeating("UpdateTimeRemaining", 0, 1);
+}

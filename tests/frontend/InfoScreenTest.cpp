@@ -1,0 +1,70 @@
+#include <string>
+
+#include "frontend/InfoController.h"
+#include "frontend/MenuFixture.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace {
+
+class RulesPager : public fixtures::MenuFixture {
+protected:
+    RulesPager() { Boot(); }
+    static InfoController& Pager() { return *InfoController::_instance; }
+    static std::string OkText() { return Pager().OkBtn->Find("Text")->GetComponent<ui::Text>()->text; }
+    // The page shown; -1 unless exactly one page and its dot are marked.
+    static int ShownPage() {
+        int page = -1, pages = 0, dots = 0;
+        for (int n = 1; n <= InfoController::kPageCount; ++n) {
+            if (Shown("Canvas/Pages/Page" + std::to_string(n))) page = n - 1, ++pages;
+            dots += Find("Canvas/PaginationDots/dot" + std::to_string(n))->GetComponent<ui::Image>()->sprite ==
+                    Pager().selectedDot;
+        }
+        return pages == 1 && dots == 1 ? page : -1;
+    }
+};
+
+TEST_F(RulesPager, FromTheIntroItPagesThroughTheRulesAndClosesBackToTheIntro) {
+    Open("IntroScreen");
+    Tap("Canvas/Menu/RulesButton");
+    ASSERT_TRUE(host.RunUntil([] { return ActiveScene() == "InfoScreen"; }, 1));
+    host.Step();
+    EXPECT_EQ(GameObj::screenName, "InfoScreen");
+    EXPECT_FALSE(Pager().isTutorial);
+    EXPECT_EQ(OkText(), "OK");
+    EXPECT_EQ(ShownPage(), 0);
+    EXPECT_FALSE(Shown("Canvas/PrevButton"));
+    EXPECT_FALSE(Shown("Canvas/OkButton"));
+    Pager().OnScreenHandler("PrevButton");
+    EXPECT_EQ(ShownPage(), 0);
+    for (int page = 1; page <= 9; ++page) {
+        Tap("Canvas/NextButton");
+        EXPECT_EQ(ShownPage(), page);
+        EXPECT_EQ(Shown("Canvas/OkButton"), page == 9);
+        EXPECT_EQ(Shown("Canvas/NextButton"), page != 9);
+        EXPECT_TRUE(Shown("Canvas/PrevButton"));
+    }
+    Pager().OnScreenHandler("NextButton");
+    EXPECT_EQ(ShownPage(), 9);
+    Tap("Canvas/PrevButton");
+    EXPECT_EQ(ShownPage(), 8);
+    Pager().OnScreenHandler("SomethingElse");
+    EXPECT_EQ(ShownPage(), 8);
+    Tap("Canvas/SkipButton");
+    EXPECT_TRUE(host.RunUntil([] { return ActiveScene() == "IntroScreen"; }, 1));
+}
+
+TEST_F(RulesPager, AsTheTutorialItReadsPlayAndOpensTheBoard) {
+    for (const char* mode : {"ComputerMode", "LocalMode"}) {
+        SCOPED_TRACE(mode);
+        GameObj::screenName = mode;
+        Open("InfoScreen");
+        EXPECT_TRUE(Pager().isTutorial);
+        EXPECT_EQ(OkText(), "Play");
+        for (int page = 1; page <= 9; ++page) Tap("Canvas/NextButton");
+        Tap("Canvas/OkButton");
+        EXPECT_TRUE(host.RunUntil([] { return ActiveScene() == "LudoBoard"; }, 1));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include <string>
+#include <vector>
+
+#include "frontend/IntroController.h"
+#include "frontend/MenuFixture.h"
+#include "match/state/GameManager.h"
+#include "prefs/PlayerPrefs.h"
+#include "services/DailyRewardManager.h"
+#include "services/GamePromotionManager.h"
+#include "services/ThirdPartyController.h"
+
+using prefs::PlayerPrefs;
+
+namespace {
+
+const char* const kUpdate = "Canvas/IntroUpdatePopup";
+const char* const kRate = "Canvas/RateUsPopUp";
+const char* const kDaily = "Canvas/DailyRewards";
+const char* const kInvite = "Canvas/InviteEarnScreen";
+
+// What the intro starts from: the stored counters (before this visit adds its
+// 1) and the flags of the services.
+struct StartState {
+    std::string playerName{};
+    int appRated = 0;
+    int rateCounter = 0;
+    bool newVersion = false;
+    int updateOn = 0;
+    int introVisits = 0;  // intro visits earlier in this run
+    bool rewardDue = false;
+    int referOn = 0;
+    int referCounter = 0;
+    bool internet = true;
+};
+
+class StartPopups : public fixtures::MenuFixture {
+protected:
+    void OpenIntro(const StartState& s) {
+        SetInternet(s.internet);
+        Boot();
+        PlayerPrefs::SetString("m_pname", s.playerName);
+        PlayerPrefs::SetInt("APP_RATED", s.appRated);
+        PlayerPrefs::SetInt("RATE_POPUP_COUNTER", s.rateCounter);
+        PlayerPrefs::SetInt("REFER_POPUP_COUNTER", s.referCounter);
+        ThirdPartyController& settings = *ThirdPartyController::_instance;
+        settings.isNewVersionAvailable = s.newVersion;
+        settings.isUpdatePopupOn = s.updateOn;
+        settings.isReferPopupOn = s.referOn;
+        GameManager::_obj->introScreenCounter = s.introVisits;
+        DailyRewardManager::_instance->isShowDailyReward = s.rewardDue;
+        DailyRewardManager::_instance->CancelInvoke();  // a countdown of an earlier visit
+        Open("IntroScreen");
+    }
+    static bool CountdownRuns() { return DailyRewardManager::_instance->IsInvoking("UpdateTimeRemaining"); }
+};
+
+struct DecisionCase {
+    const char* what;
+    StartState state;
+    const char* popup;  // the one popup open after the chain's first step, or null
+    const char* screen;
+};
+
+TEST_F(StartPopups, TheCountersAndFlagsChooseThePopupAndEveryRoadEndsWithAScreenName) {
+    const std::vector<DecisionCase> cases = {
+        {"fresh install", {}, nullptr, "IntroScreen"},
+        {"named, 10th load", {.playerName = "Asha", .rateCounter = 9}, kRate, "RateUsPopUp"},
+        {"named, 9th load", {.playerName = "Asha", .rateCounter = 8}, nullptr, "IntroScreen"},
+        {"unnamed, 10th load", {.rateCounter = 9}, nullptr, "IntroScreen"},
+        {"already rated", {.playerName = "Asha", .appRated = 1, .rateCounter = 9}, nullptr, "IntroScreen"},
+        {"new version, popup on", {.newVersion = true, .updateOn = 1}, kUpdate, "IntroUpdateScreen"},
+        {"new version, 8th visit", {.newVersion = true, .updateOn = 1, .introVisits = 7}, kUpdate, "IntroUpdateScreen"},
+        // A flagged version whose popup does not come goes on with the chain.
+        {"new version, popup off", {.newVersion = true}, nullptr, "IntroScreen"},
+        {"new version, 2nd visit", {.newVersion = true, .updateOn = 1, .introVisits = 1}, nullptr, "IntroScreen"},
+        {"new version off, rate due", {.playerName = "Asha", .rateCounter = 9, .newVersion = true}, kRate, "RateUsPopUp"},
+        {"new version off, reward due", {.newVersion = true, .rewardDue = true}, kDaily, "DailyRewards"},
+        {"reward due", {.rewardDue = true}, kDaily, "DailyRewards"},
+        {"refer due", {.referOn = 1, .referCounter = 1}, kInvite, "InviteEarnScreen"},
+        {"refer not due", {.referOn = 1, .referCounter = 2}, nullptr, "IntroScreen"},
+        {"refer off", {.referCounter = 1}, nullptr, "IntroScreen"},
+        // Offline the refer popup does not open; the chain still ends.
+        {"refer due, offline", {.referOn = 1, .referCounter = 1, .internet = false}, nullptr, "IntroScreen"},
+        {"rate before refer", {.playerName = "Asha", .rateCounter = 9, .referOn = 1, .referCounter = 1}, kRate,
+         "RateUsPopUp"},
+    };
+    for (const DecisionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetGameObj();
+        OpenIntro(c.state);
+        Settle(1.5);
+        for (const char* popup : {kUpdate, kRate, kDaily, kInvite})
+            EXPECT_EQ(Shown(popup), c.popup != nullptr && std::string(c.popup) == popup) << popup;
+        EXPECT_EQ(GameObj::screenName, c.screen);
+        EXPECT_EQ(CountdownRuns(), std::string(c.screen) == "IntroScreen");
+    }
+}
+
+TEST_F(StartPopups, AnIdleIntroIsReadyOnItsFirstFrame) {
+    OpenIntro({});
+    EXPECT_EQ(GameObj::screenName, "IntroScreen");
+    EXPECT_EQ(PlayerPrefs::GetInt("GamePromotionPopupCounter"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("RATE_POPUP_COUNTER"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("REFER_POPUP_COUNTER"), 1);
+}
+
+TEST_F(StartPopups, ChoosingTheRatePopupResetsItsCounter) {
+    OpenIntro({.playerName = "Asha", .rateCounter = 9});
+    EXPECT_EQ(GameObj::screenName, "");
+    EXPECT_EQ(PlayerPrefs::GetInt("RATE_POPUP_COUNTER"), 0);
+    host.RunFor(0.4);
+    EXPECT_FALSE(Shown(kRate));  // it opens 0.5 s after the first frame
+    Settle();
+    EXPECT_TRUE(Shown(kRate));
+}
+
+TEST_F(StartPopups, ClosingTheUpdatePopupOpensTheDueRewardThenTheChainEnds) {
+    OpenIntro({.newVersion = true, .updateOn = 1, .rewardDue = true});
+    Settle();
+    ASSERT_TRUE(Shown(kUpdate));
+    EXPECT_FALSE(Shown(kDaily));
+    Back();
+    EXPECT_EQ(GameObj::screenName, "");
+    Settle();
+    EXPECT_FALSE(Shown(kUpdate));
+    EXPECT_TRUE(Shown(kDaily));
+    EXPECT_EQ(GameObj::screenName, "DailyRewards");
+    Back();
+    Settle();
+    EXPECT_FALSE(Shown(kDaily));
+    EXPECT_EQ(GameObj::screenName, "IntroScreen");
+    EXPECT_TRUE(CountdownRuns());
+}
+
+TEST_F(StartPopups, TheRatePopupComesOncePerVisitHoweverOftenTheRewardPopupCloses) {
+    OpenIntro({.playerName = "Asha", .rateCounter = 9, .rewardDue = true});
+    Settle();
+    ASSERT_TRUE(Shown(kDaily));
+    Back();  // the reward closes: the rate popup follows
+    Settle();
+    ASSERT_TRUE(Shown(kRate));
+    Tap("Canvas/RateUsPopUp/Frame/LaterButton");
+    Settle();
+    EXPECT_FALSE(Shown(kRate));
+    EXPECT_EQ(GameObj::screenName, "IntroScreen");
+
+    // The reward popup opened and closed again in the same visit.
+    ASSERT_TRUE(DailyRewardManager::_instance->ShowDailyRewardScreen());
+    Settle();
+    Back();
+    Settle();
+    EXPECT_FALSE(Shown(kRate));
+    EXPECT_EQ(GameObj::screenName, "IntroScreen");
+}
+
+TEST_F(StartPopups, RateNowPaysOnceWhenThePopupClosesAndTheOfferNeverReturns) {
+    PlayerPrefs::SetString("UserCoins", "500");
+    OpenIntro({.playerName = "Asha", .rateCounter = 9});
+    Settle();
+    Tap("Canvas/RateUsPopUp/Frame/RateNowButton");
+    EXPECT_TRUE(Shown(kRate));  // the store opens; the popup stays
+    EXPECT_TRUE(GameManager::_obj->isRateClicked);
+    Back();
+    Settle();
+    EXPECT_EQ(PlayerPrefs::GetString("UserCoins"), "1500");
+    EXPECT_EQ(PlayerPrefs::GetInt("APP_RATED"), 1);
+    EXPECT_FALSE(GameManager::_obj->isRateClicked);
+
+    PlayerPrefs::SetInt("RATE_POPUP_COUNTER", 9);
+    Open("IntroScreen");
+    Settle();
+    EXPECT_FALSE(Shown(kRate));
+    EXPECT_EQ(PlayerPrefs::GetString("UserCoins"), "1500");
+}
+
+TEST_F(StartPopups, LaterAndNeverCloseWithoutReward) {
+    for (const char* button : {"LaterButton", "NeverButton"}) {
+        SCOPED_TRACE(button);
+        PlayerPrefs::SetString("UserCoins", "500");
+        OpenIntro({.playerName = "Asha", .rateCounter = 9});
+        Settle();
+        Tap(std::string(kRate) + "/Frame/" + button);
+        Settle();
+        EXPECT_FALSE(Shown(kRate));
+        EXPECT_EQ(PlayerPrefs::GetString("UserCoins"), "500");
+        EXPECT_EQ(PlayerPrefs::GetInt("APP_RATED"), 0);
+        EXPECT_EQ(GameObj::screenName, "IntroScreen");
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("RATE_OCCURANCE"), 10);
+}
+
+TEST_F(StartPopups, PeriodsBelowOneNeverMakeAPopupDue) {
+    Boot();
+    PlayerPrefs::SetString("m_pname", "Asha");
+    ThirdPartyController::_instance->introRatePopupOccurance = 0;
+    ThirdPartyController::_instance->isReferPopupOn = 1;
+    ThirdPartyController::_instance->referPopupCounter = 0;
+    GamePromotionManager::_instance->isGamePromotionOn = 1;
+    GamePromotionManager::_instance->isGamePromotionPopupCounter = 0;
+    Open("IntroScreen");
+    Settle();
+    for (const char* popup : {kRate, kInvite, "Canvas/GamePromotion"}) EXPECT_FALSE(Shown(popup)) << popup;
+    EXPECT_EQ(GameObj::screenName, "IntroScreen");
+}
+
+TEST_F(StartPopups, ThePromotionShowsOnlyGamesOfItsListWhateverTheStoredCounter) {
+    Boot();
+    GamePromotionManager& promotion = *GamePromotionManager::_instance;
+    promotion.isGamePromotionOn = 1;
+    promotion.isGamePromotionPopupCounter = 1;
+    promotion.remainderCounter = 0;
+    promotion.promotionGameList = {{nullptr, "app.one"}, {nullptr, "app.two"}};
+    promotion.totalPromotionGameList = 5;  // more than the list holds
+    PlayerPrefs::SetInt("GamePromotionCurrentPopup", -3);
+    Open("IntroScreen");
+    Settle();
+    ASSERT_TRUE(Shown("Canvas/GamePromotion"));
+    EXPECT_EQ(promotion.currentGameNumber, 1);
+    Tap("Canvas/GamePromotion/Panel/BtnContainer/CloseButton");
+    Settle();
+    EXPECT_FALSE(Shown("Canvas/GamePromotion"));
+    EXPECT_EQ(PlayerPrefs::GetInt("GamePromotionCurrentPopup"), -2);
+    EXPECT_EQ(GameObj::screenName, "IntroScreen");  // the chain is not touched
+
+    promotion.promotionGameList.clear();
+    Open("IntroScreen");
+    Settle();
+    EXPECT_FALSE(Shown("Canvas/GamePromotion"));
+}
+
+TEST_F(StartPopups, TheUpdatePopupComesOnTheFirstAndEighthVisitOfARun) {
+    Boot();
+    ThirdPartyController::_instance->isNewVersionAvailable = true;
+    ThirdPartyController::_instance->isUpdatePopupOn = 1;
+    std::vector<int> shownOn;
+    for (int visit = 1; visit <= 8; ++visit) {
+        Open("IntroScreen");
+        Settle();
+        if (Shown(kUpdate)) shownOn.push_back(visit);
+    }
+    EXPECT_EQ(shownOn, (std::vector<int>{1, 8}));
+    EXPECT_EQ(GameManager::_obj->introScreenCounter, 8);
+}
+
+}  // namespace
