@@ -4,11 +4,13 @@
 // the token presentation.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "match/state/GameObj.h"
 #include "media/Sprite.h"
 
@@ -77,6 +79,9 @@ public:
     engine::GameObject* playerNames = nullptr;
     engine::GameObject* playerExitObject = nullptr;
     Corners playerTimer{};
+    // The clock shown for each seat (its corner's), by seat.
+    Corners playerTimerDisplay{};
+    float playerTimerP1 = 0, playerTimerP2 = 0, playerTimerP3 = 0, playerTimerP4 = 0;
     engine::GameObject* gameTimer = nullptr;
     bool isComputerModeFirstTime = false;
     bool isLocalModeFirstTime = false;
@@ -98,6 +103,9 @@ public:
     engine::GameObject* RateUsScreen = nullptr;
     engine::GameObject* GameOverSS = nullptr;
     engine::GameObject* WinCup = nullptr;
+    // Places 1, 2, 3 and the last place.
+    std::array<media::SpritePtr, 4> trophy{};
+    std::vector<engine::GameObject*> ImageObjects;
 
     // ---- token presentation ----
     std::vector<std::vector<int>> upwardTiles;
@@ -173,6 +181,14 @@ public:
 
     // ---- results ----
     void ShowGameOverScreen(const std::string& gameOverType);
+    void CaptureGameScreenshot();
+    engine::Routine CallFunctionWithDelay(float timeToDelay, std::function<void()> method);
+    void ShowVideoAdWithDelay();
+    void EnableTap();
+    void ShowAppRatingPopup();
+    void HideAppRatingPopup();
+    void OnGameOverScreenButtonClick(engine::GameObject* btnObj);
+    void RestartGame();
 
     // ---- token presentation ----
     void CheckTilesContainsMorePlayer();
@@ -195,6 +211,10 @@ public:
     const TokenSet& tokenSet(int corner) const;
 
 private:
+    void ShowComputerResult(const std::string& matchType);
+    void ShowLocalResult();
+    void RunClocks();
+    float SeatTime(int seat) const;
     bool IsFastMove() const;
     bool IsSeatSkipped();
     void PulseHighlighter(int corner);
@@ -205,4 +225,6 @@ private:
     const GameObj::player& SeatEntry(int seat) const;
     // Consecutive seats passed over by the turn start.
     int skippedSeats_ = 0;
+    // The results asked for the rating popup; it follows the tap release.
+    bool ratePopupDue_ = false;
 };

@@ -9,6 +9,7 @@
 #include "art/Sprites.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "frontend/ButtonController.h"
 #include "match/AnimationController.h"
 #include "match/DiceController.h"
 #include "match/GameController.h"
@@ -22,6 +23,7 @@
 #include "media/AnimatorController.h"
 #include "online/MultiplayerController.h"
 #include "ui/Button.h"
+#include "ui/EventSystem.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
@@ -114,12 +116,15 @@ GameObject* MakeText(const std::string& name, GameObject* parent, Vector2 positi
     return o;
 }
 
-GameObject* MakeClock(const std::string& name, GameObject* parent, Vector2 position) {
+GameObject* MakeClock(const std::string& name, GameObject* parent, Vector2 position, const char* minutes = "minText",
+                      const char* seconds = "secText") {
     GameObject* clock = Make(name, parent, position, {80, 30});
-    MakeText("minText", clock, {-20, 0});
-    MakeText("secText", clock, {20, 0});
+    MakeText(minutes, clock, {-20, 0});
+    MakeText(seconds, clock, {20, 0});
     return clock;
 }
+
+void SetText(GameObject* o, const std::string& text) { o->GetComponent<ui::Text>()->text = text; }
 
 Vector2 CellToBoard(Vector2 cell) { return {(cell.x - 7) * kSquareSize, (7 - cell.y) * kSquareSize}; }
 
@@ -130,6 +135,13 @@ void BuildBoard() {
     GameObject* controllerObject = Make("GameController", canvas);
     auto* gc = controllerObject->AddComponent<GameController>();
     controllerObject->AddComponent<GenericAlgorithm>();
+    for (int c = 0; c < 4; ++c) {
+        const std::string colour = ArtColour(GameObj::COLORS[c]);
+        gc->playersImage[c] = gc->loaclModePlayersImage[c] = art::Sprites::Get("Token_" + colour);
+        gc->indicator[c] = art::Sprites::Get("Indicator_" + colour);
+        gc->layout[c] = art::Sprites::Get("HomeBase_" + colour);
+        gc->trophy[c] = gc->winTrophy[c] = art::Sprites::Get("Trophy_" + std::to_string(c + 1));
+    }
 
     GameObject* board = Make("Layout", canvas, {0, 0}, {15 * kSquareSize, 15 * kSquareSize});
     AddImage(board, engine::Color::White());
@@ -273,14 +285,41 @@ void BuildBoard() {
         return o;
     };
     GameObject* gameOver = screen("GameOverScreen");
+    AddImage(gameOver, engine::Color::Black().WithAlpha(0.6f));
     GameObject* frame = Make("Frame", gameOver, {}, {480, 420});
+    AddImage(frame, engine::Color::White())->sprite = art::Sprites::Get("Panel");
     for (const char* title : {"onlineWinTitle", "onlineLoseTitle", "coumputerWinTitle", "coumputerLoseTitle", "localTitle"})
-        MakeText(title, frame);
-    MakeText("WinCount", Make("CompWin", gameOver));
-    MakeText("LoseCount", Make("CompLose", gameOver));
-    MakeText("coinText", Make("winningCoins", Make("CompPrize", gameOver)));
+        MakeText(title, frame, {0, 170})->SetActive(false);
+    SetText(frame->Find("coumputerWinTitle"), "YOU WON");
+    SetText(frame->Find("coumputerLoseTitle"), "YOU LOST");
+    SetText(frame->Find("localTitle"), "RESULTS");
+    // The results buttons, told apart by name.
+    const char* resultButtons[] = {"ShareButton", "RestartButton", "MenuButton"};
+    const char* resultIcons[] = {"Icon_Share", "Icon_Play", "Icon_Home"};
+    for (int b = 0; b < 3; ++b) {
+        GameObject* o = Make(resultButtons[b], frame, {-130.f + 130 * b, -250}, {100, 100});
+        AddImage(o, engine::Color::White())->sprite = art::Sprites::Get(resultIcons[b]);
+        o->AddComponent<ui::Button>()->onClick.AddListener([gc] {
+            if (ButtonController::isMultiTouch()) return;
+            gc->OnGameOverScreenButtonClick(ui::EventSystem::current().currentSelectedGameObject());
+        });
+    }
+    MakeText("WinCount", Make("CompWin", gameOver, {-120, -120}));
+    MakeText("LoseCount", Make("CompLose", gameOver, {120, -120}));
+    MakeText("coinText", Make("winningCoins", Make("CompPrize", gameOver, {0, -60})));
     Make("WinningDetails", gameOver);
-    Make("WinnerList", gameOver);
+    GameObject* ranking = Make("WinnerList", gameOver, {0, -40}, {450, 320});
+    MakeClock("gameTime", ranking, {0, 140}, "mm", "ss");
+    for (int k = 1; k <= 4; ++k) {
+        GameObject* entry = Make("Player" + std::to_string(k), ranking, {0, 90.f - 60 * k}, {420, 56});
+        AddImage(Make("Trophy", entry, {-180, 0}, {44, 44}), engine::Color::White());
+        AddImage(Make("PlayerImage", entry, {-120, 0}, {40, 40}), engine::Color::White());
+        MakeText("WinnerName", entry, {0, 0});
+        GameObject* time = MakeClock("gameTime", entry, {150, 0}, "mm", "ss");
+        MakeText("colon", time, {0, 0});
+        AddImage(Make("crown", time, {0, 30}, {30, 20}), engine::Color::White())->sprite = art::Sprites::Get("Crown");
+        entry->SetActive(false);
+    }
     gc->gameOverScreen = gameOver;
     gc->pauseScreen = screen("PauseScreen");
     gc->removePlayerScreen = screen("RemovePlayerScreen");
@@ -289,7 +328,8 @@ void BuildBoard() {
     Make("starContainer", Make("starAnimation", Make("Frame", gc->RateUsScreen)));
     gc->GameOverSS = screen("GameOverSS");
     Make("ss", gc->GameOverSS);
-    gc->WinCup = Make("WinCup", canvas);
+    gc->WinCup = Make("WinCup", frame, {0, 50}, {120, 120});
+    AddImage(gc->WinCup, engine::Color::White())->sprite = art::Sprites::Get("Trophy_1");
 
     GameObject* patch = screen("TapDisablePatch");
     AddImage(patch, engine::Color::Clear());

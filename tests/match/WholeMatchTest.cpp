@@ -36,6 +36,18 @@ Outcome PlayToTheEnd(fixtures::BoardFixture& board, double limitSeconds) {
     return out;
 }
 
+// From the results screen, once it takes taps, to the menu scene.
+void LeaveForTheMenu(fixtures::BoardFixture& board) {
+    GameController& gc = board.gc();
+    EXPECT_TRUE(gc.gameOverScreen->activeSelf());
+    ASSERT_TRUE(board.host.RunUntil([&] { return !gc.tapDisablePatch->activeSelf(); }, 3));
+    EXPECT_EQ(GameObj::screenName, "GameoverScreen");
+    board.host.Tap("Canvas/GameOverScreen/Frame/MenuButton");
+    board.Step();
+    EXPECT_EQ(GameController::_instance, nullptr);
+    EXPECT_EQ(GameObj::screenName, "IntroScreen");
+}
+
 TEST(WholeMatch, FourSeatPassAndPlayRunsToACompleteFinishOrder) {
     fixtures::BoardFixture board("LocalMode", 4, 7);
     const Outcome out = PlayToTheEnd(board, 3600);
@@ -51,6 +63,8 @@ TEST(WholeMatch, FourSeatPassAndPlayRunsToACompleteFinishOrder) {
     board.RunFor(10);
     EXPECT_FALSE(gc.IsInvoking("setDice"));
     EXPECT_EQ(board.WaitingDie(), nullptr);
+    EXPECT_TRUE(gc.gameOverScreen->Find("WinnerList/Player4")->activeSelf());
+    LeaveForTheMenu(board);
 }
 
 TEST(WholeMatch, AgainstThreeComputerSeatsEndsWithOneSeatHome) {
@@ -71,6 +85,8 @@ TEST(WholeMatch, AgainstThreeComputerSeatsEndsWithOneSeatHome) {
     board.RunFor(10);
     EXPECT_FALSE(gc.IsInvoking("setDice"));
     EXPECT_FALSE(gc.IsInvoking("DiceAnimation"));
+    EXPECT_EQ(GameObj::winCount + GameObj::loseCount, gc.currentTurn == 0 ? 3 : 1);
+    LeaveForTheMenu(board);
 }
 
 }  // namespace
