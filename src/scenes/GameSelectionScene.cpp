@@ -31,14 +31,15 @@ GameObject* Page(GameObject* canvas, const std::string& name, const std::string&
                  int first, int last, const std::string& countWord) {
     GameObject* page = SceneKit::Make(name, canvas, {0, -20}, {1000, 1500});
     SceneKit::Picture(page, "Panel");
-    SceneKit::Label(page, "Title", title, 60, {0, 660}, {900, 100});
+    SceneKit::Label(page, "Title", title, 60, {0, 660}, {900, 100}, SceneKit::kInk);
     const int count = last - first + 1;
     for (int n = first; n <= last; ++n) {
         const float x = (n - first - (count - 1) / 2.0f) * 300;
         GameObject* button = SceneKit::Button(prefix + std::to_string(n), page, {x, 460}, {260, 150}, "Button_Blue",
-                                              std::to_string(n) + " " + countWord,
+                                              std::to_string(n) + countWord,
                                               Handler(&ButtonController::OnNumPlayerButtonClicked));
-        SceneKit::Picture(SceneKit::Make("Image", button, {0, -95}, {60, 60}), "Icon_Check");
+        SceneKit::Picture(SceneKit::Make("Image", button, {0, -110}, {60, 60}), "Icon_Check",
+                          engine::Color::FromBytes(40, 170, 80));
     }
     return page;
 }
@@ -51,7 +52,7 @@ GameObject* LetsPlay(GameObject* page) {
 void BuildSeatPanel(GameObject* localPage, int players) {
     GameObject* panel = SceneKit::Make("LocalTxtPanel" + std::to_string(players), localPage, {0, 0}, {960, 640});
     GameObject* ring = SceneKit::Make("SelectionRing", panel, {-400, 0}, {90, 90});
-    SceneKit::Picture(ring, "Circle", engine::Color(1, 1, 1, 0.8f));
+    SceneKit::Picture(ring, "Circle", engine::Color::FromBytes(40, 170, 80));
     for (int seat = 1; seat <= players; ++seat) {
         const float y = 230 - (seat - 1) * 120.f;
         GameObject* field = SceneKit::Make("txtPlayer" + std::to_string(seat), panel, {-60, y}, {560, 100});
@@ -118,20 +119,20 @@ void BuildSelection() {
     }
     selection->modeBtn = modes;
 
-    GameObject* computer = Page(canvas, "ComputerScreen", "OPPONENTS", "ComP", 1, 3, "CPU");
+    GameObject* computer = Page(canvas, "ComputerScreen", "OPPONENTS", "ComP", 1, 3, " CPU");
     LetsPlay(computer);
     selection->computerMode = computer;
 
-    GameObject* local = Page(canvas, "LocalScreen", "PLAYERS", "LocalP", 2, 4, "PLAYERS");
+    GameObject* local = Page(canvas, "LocalScreen", "PLAYERS", "LocalP", 2, 4, "P");
     for (int players = 2; players <= 4; ++players) BuildSeatPanel(local, players);
     LetsPlay(local);
     selection->localMode = local;
 
-    GameObject* online = Page(canvas, "OnlineModeScreen", "ONLINE TABLE", "OnlineP", 2, 4, "PLAYERS");
+    GameObject* online = Page(canvas, "OnlineModeScreen", "ONLINE TABLE", "OnlineP", 2, 4, "P");
     SceneKit::Button("PlayOnlineButton", online, {0, -600}, kWide, "Button_Green", "PLAY ONLINE", nullptr);
     selection->onlineMode = online;
 
-    GameObject* challenge = Page(canvas, "ChallengeModeScreen", "PRIVATE ROOM", "ChallengeP", 2, 4, "PLAYERS");
+    GameObject* challenge = Page(canvas, "ChallengeModeScreen", "PRIVATE ROOM", "ChallengeP", 2, 4, "P");
     SceneKit::Button("CreateRoom", challenge, {-170, -600}, {300, 130}, "Button_Green", "CREATE", nullptr);
     SceneKit::Button("JoinRoom", challenge, {170, -600}, {300, 130}, "Button_Orange", "JOIN", nullptr);
     selection->challengeMode = challenge;
@@ -142,7 +143,7 @@ void BuildSelection() {
     for (const auto& [name, art] : kPickerColors) selection->playerSprite.push_back(art::Sprites::Get(std::string("Token_") + art));
 
     GameObject* update = SceneKit::Popup("GameSelectUpdateScreen", canvas, {860, 760}, "NEW VERSION");
-    SceneKit::Label(update->Find("Frame"), "message", "", 40, {0, 40}, {760, 360});
+    SceneKit::Label(update->Find("Frame"), "message", "", 40, {0, 40}, {760, 360}, SceneKit::kInk);
     SceneKit::Button("BackButton", update->Find("Frame"), {0, -280}, {260, 110}, "Button_Gray", "BACK",
                      Handler(&ButtonController::OnGameSelectUpdateBackClicked));
     update->SetActive(false);

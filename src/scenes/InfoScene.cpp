@@ -39,8 +39,8 @@ void BuildInfo() {
     for (int n = 1; n <= InfoController::kPageCount; ++n) {
         GameObject* page = SceneKit::Make("Page" + std::to_string(n), pages, {}, {960, 1200});
         SceneKit::Picture(page, "Panel");
-        SceneKit::Label(page, "Heading", kRules[n - 1].first, 64, {0, 480}, {860, 100});
-        SceneKit::Label(page, "Body", kRules[n - 1].second, 48, {0, 0}, {820, 700});
+        SceneKit::Label(page, "Heading", kRules[n - 1].first, 64, {0, 480}, {860, 100}, SceneKit::kInk);
+        SceneKit::Label(page, "Body", kRules[n - 1].second, 48, {0, 0}, {820, 700}, SceneKit::kInk);
     }
     info->Pages = pages;
 

@@ -62,7 +62,7 @@ void BuildMenu(GameObject* canvas, IntroController& intro) {
 void BuildStartPopups(GameObject* canvas, IntroController& intro) {
     GameObject* update = SceneKit::Popup("IntroUpdatePopup", canvas, {860, 760}, "NEW VERSION");
     GameObject* updateFrame = update->Find("Frame");
-    SceneKit::Label(updateFrame, "message", "", 40, {0, 40}, {760, 360});
+    SceneKit::Label(updateFrame, "message", "", 40, {0, 40}, {760, 360}, SceneKit::kInk);
     SceneKit::Button("BackButton", updateFrame, {0, -280}, kSmall, "Button_Gray", "LATER",
                      Handler(&ButtonController::OnIntroUpdateBackClicked));
     update->SetActive(false);
@@ -121,7 +121,8 @@ void BuildOtherPopups(GameObject* canvas, IntroController& intro) {
     for (const auto& [name, y, height] : {std::tuple{"Frame", 0.f, 620.f}, std::tuple{"Frame1", -100.f, 820.f}}) {
         GameObject* frame = SceneKit::Make(name, exitPanel, {0, y}, {860, height});
         SceneKit::Picture(frame, "Panel");
-        SceneKit::Label(frame, "Question", "Do you want to quit?", 56, {0, height / 2 - 190}, {760, 120});
+        SceneKit::Label(frame, "Question", "Do you want to quit?", 56, {0, height / 2 - 190}, {760, 120},
+                        SceneKit::kInk);
     }
     ButtonRow(exitPanel, {0, -25}, {"YesButton", "Button_Red", "YES", &ButtonController::OnExitYesNoButtonClicked},
               {"NoButton", "Button_Green", "NO", &ButtonController::OnExitYesNoButtonClicked});

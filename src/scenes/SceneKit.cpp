@@ -40,9 +40,10 @@ ui::Image* SceneKit::Picture(engine::GameObject* object, const std::string& spri
 }
 
 ui::Text* SceneKit::Label(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
-                          engine::Vector2 position, engine::Vector2 size) {
+                          engine::Vector2 position, engine::Vector2 size, engine::Color color) {
     auto* label = Make(name, parent, position, size)->AddComponent<ui::Text>();
     label->text = text;
+    label->color = color;
     label->fontSize = fontSize;
     label->alignment = ui::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
@@ -80,7 +81,7 @@ engine::GameObject* SceneKit::Popup(const std::string& name, engine::GameObject*
     engine::GameObject* popup = Layer(name, parent, true);
     engine::GameObject* frame = Make(frameName, popup, {}, frameSize);
     Picture(frame, "Panel");
-    Label(frame, "Title", title, 56, {0, frameSize.y / 2 - 70}, {frameSize.x - 60, 90});
+    Label(frame, "Title", title, 56, {0, frameSize.y / 2 - 70}, {frameSize.x - 60, 90}, kInk);
     return popup;
 }
 

@@ -20,6 +20,9 @@ namespace scenes {
 
 class SceneKit {
 public:
+    // The colour of texts on the light panels.
+    static constexpr engine::Color kInk{0.16f, 0.18f, 0.28f, 1};
+
     static engine::GameObject* Make(const std::string& name, engine::GameObject* parent, engine::Vector2 position = {},
                                     engine::Vector2 size = {100, 100});
     // The canvas root of a scene, stretched to the screen.
@@ -30,7 +33,8 @@ public:
     static ui::Image* Picture(engine::GameObject* object, const std::string& sprite,
                               engine::Color tint = engine::Color::White());
     static ui::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
-                           engine::Vector2 position = {}, engine::Vector2 size = {900, 80});
+                           engine::Vector2 position = {}, engine::Vector2 size = {900, 80},
+                           engine::Color color = engine::Color::White());
     // A button drawn with `sprite` and a centred label ("" for none).
     static engine::GameObject* Button(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                                       engine::Vector2 size, const std::string& sprite, const std::string& label,

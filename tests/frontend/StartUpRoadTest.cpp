@@ -1,6 +1,13 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "frontend/MenuFixture.h"
+#include "match/AnimationController.h"
+#include "match/DiceController.h"
+#include "match/GameController.h"
+#include "match/PlayerController.h"
+#include "match/state/GameManager.h"
 #include "prefs/PlayerPrefs.h"
 
 namespace {
@@ -30,6 +37,42 @@ protected:
         Tap("Canvas/OkButton");
         ASSERT_TRUE(host.RunUntil([] { return ActiveScene() == "LudoBoard"; }, 1));
     }
+
+    // The die of the seat to move, while it waits for a finger.
+    static engine::GameObject* WaitingDie(GameController& gc) {
+        const int corner = gc.GetCurrentPlayerNumber();
+        if (corner < 1 || (gc.isComputer && gc.currentTurn != 0)) return nullptr;
+        engine::GameObject* die = gc.dices[corner - 1]->GetComponent<DiceController>()->animController;
+        if (die == nullptr || !die->activeInHierarchy()) return nullptr;
+        return die->GetComponent<AnimationController>()->isClicked ? nullptr : die;
+    }
+
+    // Plays the match by taps, as its players would, to its results: the
+    // waiting die, else one of the offered tokens (taking turns among them,
+    // since one may lie under another).
+    void PlayToTheResults() {
+        ASSERT_TRUE(host.RunUntil([] { return GameController::_instance != nullptr; }, 2));
+        int attempt = 0;
+        for (int frame = 0; frame < 3600 * 60 && !GameManager::_obj->isGameFinished; ++frame) {
+            GameController& gc = *GameController::_instance;
+            if (engine::GameObject* die = WaitingDie(gc)) {
+                host.Tap(die->path());
+                host.Step(2);
+                continue;
+            }
+            std::vector<engine::GameObject*> offered;
+            for (int corner = 1; corner <= 4; ++corner)
+                for (engine::GameObject* token : gc.tokenSet(corner))
+                    if (token->GetComponent<PlayerController>()->enabled()) offered.push_back(token);
+            if (offered.empty()) {
+                host.Step();
+                continue;
+            }
+            host.Tap(offered[attempt++ % offered.size()]->path() + "/Player");
+            host.Step(2);
+        }
+        ASSERT_TRUE(GameManager::_obj->isGameFinished) << "stuck on turn " << GameController::_instance->currentTurn;
+    }
 };
 
 TEST_F(StartUpRoad, AComputerMatchWithThreeOpponents) {
@@ -49,6 +92,11 @@ TEST_F(StartUpRoad, AComputerMatchWithThreeOpponents) {
     EXPECT_EQ(GameObj::SelectedColor, "GREEN");
     EXPECT_FALSE(GameObj::isFreshUser);
     EXPECT_EQ(prefs::PlayerPrefs::GetInt("IsFreshUser"), 0);
+    PlayToTheResults();
+    EXPECT_TRUE(Shown("Canvas/GameOverScreen"));
+    // Won against three opponents, or lost once.
+    EXPECT_TRUE((GameObj::winCount == 3 && GameObj::loseCount == 0) ||
+                (GameObj::winCount == 0 && GameObj::loseCount == 1));
 }
 
 TEST_F(StartUpRoad, APassAndPlayMatchOfFour) {
@@ -68,6 +116,10 @@ TEST_F(StartUpRoad, APassAndPlayMatchOfFour) {
     ASSERT_EQ(GameObj::playerData.size(), 4u);
     EXPECT_EQ(GameObj::playerData[2].Name, "Meera");
     EXPECT_EQ(GameObj::playerData[0].Name, "Player 1");  // the default name comes back when left empty
+    PlayToTheResults();
+    EXPECT_EQ(GameController::_instance->winnerList.size(), 4u);
+    const auto& winners = GameController::_instance->winnerList;
+    EXPECT_TRUE(std::any_of(winners.begin(), winners.end(), [](const GameObj::player& p) { return p.Name == "Meera"; }));
 }
 
 }  // namespace
