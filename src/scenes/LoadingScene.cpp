@@ -10,7 +10,9 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/SceneKit.h"
 #include "services/DailyRewardManager.h"
+#include "services/FirebaseController.h"
 #include "services/GamePromotionManager.h"
+#include "services/InternetChecker.h"
 #include "services/ThirdPartyController.h"
 
 namespace scenes {
@@ -24,7 +26,10 @@ void Service(const char* name) {
 }
 
 void BuildLoading() {
-    Service<ThirdPartyController>("ThirdPartyController");
+    // The push and analytics starter lives on the settings record's object.
+    engine::GameObject* record = engine::GameObject::Create("ThirdPartyController");
+    record->AddComponent<ThirdPartyController>()->_firebaseManager = record->AddComponent<FirebaseController>();
+    Service<InternetChecker>("InternetChecker");
     Service<Utility>("Utility");
     Service<BuildSettings>("BuildSettings");
     Service<GameManager>("GameManager");

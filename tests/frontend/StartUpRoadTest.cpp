@@ -9,6 +9,8 @@
 #include "match/PlayerController.h"
 #include "match/state/GameManager.h"
 #include "prefs/PlayerPrefs.h"
+#include "sdk/EventLog.h"
+#include "sdk/PushService.h"
 
 namespace {
 
@@ -74,6 +76,19 @@ protected:
         ASSERT_TRUE(GameManager::_obj->isGameFinished) << "stuck on turn " << GameController::_instance->currentTurn;
     }
 };
+
+// The service answers before the loading scene's first frame here.
+TEST_F(StartUpRoad, GameStartedIsLoggedOnceWhenAnalyticsIsReady) {
+    host.LoadScene(scenes::kFirstScene);
+    host.Step();
+    sdk::PushService::Current().WaitForWorkers();
+    ASSERT_TRUE(host.RunUntil([] { return ActiveScene() == "IntroScreen"; }, 4));
+    host.Step();
+    Play();
+    const auto log = sdk::EventLog::Read(host.dataDir().string());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "session\tevent Velora : Game Started"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "analytics\tevent Play Clicked"), 1);
+}
 
 TEST_F(StartUpRoad, AComputerMatchWithThreeOpponents) {
     ToTheIntroMenu();
