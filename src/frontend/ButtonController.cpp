@@ -11,6 +11,7 @@
 #include "frontend/IntroController.h"
 #include "frontend/StorePage.h"
 #include "frontend/TextNumber.h"
+#include "match/GameController.h"
 #include "input/Input.h"
 #include "match/state/AudioController.h"
 #include "match/state/GameManager.h"
@@ -49,6 +50,7 @@ void HideSelectionUpdate() {
 // The rate popup of the active scene.
 void HideRatePopup() {
     if (ActiveScene() == "IntroScreen" && Intro()) Intro()->HideAppRatingPopup();
+    if (ActiveScene() == "LudoBoard" && GameController::_instance) GameController::_instance->HideAppRatingPopup();
 }
 void ShowExit() {
     if (Intro()) Intro()->ShowExitPopup();

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "frontend/ButtonController.h"
 #include "frontend/MenuFixture.h"
+#include "match/GameController.h"
+#include "match/state/EscapeEvent.h"
 #include "services/ThirdPartyController.h"
 
 namespace {
@@ -86,6 +89,23 @@ TEST_F(BackKey, OnAModePageItClosesThePage) {
         EXPECT_FALSE(GameObj::isWorldWide);
         EXPECT_EQ(ActiveScene(), "GameSelection");
     }
+}
+
+TEST_F(BackKey, OnTheBoardsRatePopupItClosesThatPopup) {
+    GameObj::modeSelected = "ComputerMode";
+    GameObj::isComputerMode = true;
+    Open("LudoBoard");
+    // The board scene has no dispatcher of its own yet.
+    engine::GameObject* keys = engine::GameObject::Create("Keys");
+    keys->AddComponent<ButtonController>();
+    keys->AddComponent<EscapeEvent>();
+    engine::GameObject* popup = GameController::_instance->RateUsScreen;
+    popup->SetActive(true);
+    GameObj::screenName = "RateUsPopUp";
+    Back();
+    Settle();
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_EQ(GameObj::screenName, "GameoverScreen");
 }
 
 TEST_F(BackKey, TheTutorialGoesBackToTheIntroNotToTheBoard) {

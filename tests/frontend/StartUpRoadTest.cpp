@@ -74,6 +74,16 @@ protected:
             host.Step(2);
         }
         ASSERT_TRUE(GameManager::_obj->isGameFinished) << "stuck on turn " << GameController::_instance->currentTurn;
+        EXPECT_TRUE(Shown("Canvas/GameOverScreen"));
+    }
+
+    // The results screen's menu button, once the results take taps.
+    void BackToTheIntroMenu() {
+        ASSERT_TRUE(host.RunUntil([] { return GameObj::screenName == "GameoverScreen"; }, 5));
+        Tap("Canvas/GameOverScreen/Frame/MenuButton");
+        ASSERT_TRUE(host.RunUntil([] { return ActiveScene() == "IntroScreen"; }, 1));
+        host.Step();
+        EXPECT_EQ(GameObj::screenName, "IntroScreen");
     }
 };
 
@@ -108,10 +118,10 @@ TEST_F(StartUpRoad, AComputerMatchWithThreeOpponents) {
     EXPECT_FALSE(GameObj::isFreshUser);
     EXPECT_EQ(prefs::PlayerPrefs::GetInt("IsFreshUser"), 0);
     PlayToTheResults();
-    EXPECT_TRUE(Shown("Canvas/GameOverScreen"));
     // Won against three opponents, or lost once.
     EXPECT_TRUE((GameObj::winCount == 3 && GameObj::loseCount == 0) ||
                 (GameObj::winCount == 0 && GameObj::loseCount == 1));
+    BackToTheIntroMenu();
 }
 
 TEST_F(StartUpRoad, APassAndPlayMatchOfFour) {
@@ -135,6 +145,7 @@ TEST_F(StartUpRoad, APassAndPlayMatchOfFour) {
     EXPECT_EQ(GameController::_instance->winnerList.size(), 4u);
     const auto& winners = GameController::_instance->winnerList;
     EXPECT_TRUE(std::any_of(winners.begin(), winners.end(), [](const GameObj::player& p) { return p.Name == "Meera"; }));
+    BackToTheIntroMenu();
 }
 
 }  // namespace
