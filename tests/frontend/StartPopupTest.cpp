@@ -1,6 +1,10 @@
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "app/Settings.h"
+#include "fixtures/ScratchFolder.h"
+#include "fixtures/TestHttpServer.h"
 #include "frontend/IntroController.h"
 #include "frontend/MenuFixture.h"
 #include "match/state/GameManager.h"
@@ -240,6 +244,36 @@ TEST_F(StartPopups, TheUpdatePopupComesOnTheFirstAndEighthVisitOfARun) {
     }
     EXPECT_EQ(shownOn, (std::vector<int>{1, 8}));
     EXPECT_EQ(GameManager::_obj->introScreenCounter, 8);
+}
+
+// The configuration server outlives the device, whose connection it keeps.
+struct ConfigurationServer {
+    fixtures::TestHttpServer server;
+};
+class ConfigurationArrival : public ConfigurationServer, public StartPopups {};
+
+TEST_F(ConfigurationArrival, ANewVersionThatArrivesDuringTheVisitCountsAsAVisitAndMayOfferTheUpdate) {
+    server.Serve("/config.json", {200, R"({"result": {"success": true, "cur_ver": "99.0.0", "isUpdatePopupOn": 1}})"});
+    fixtures::ScratchFolder folder;
+    const std::string settings = folder.File("settings.json");
+    fixtures::ScratchFolder::Write(settings, "{\"configDocumentUrl\": \"" + server.Url("/config.json") + "\"}");
+    ASSERT_TRUE(app::Settings::Current().Load(settings));
+    Boot();
+    GameManager::_obj->introScreenCounter = 6;  // this is the 7th visit; the arrival counts as the 8th
+    Open("IntroScreen");
+    EXPECT_EQ(GameObj::screenName, "IntroScreen");
+    // The reply comes in real time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!ThirdPartyController::_instance->isNewVersionAvailable && std::chrono::steady_clock::now() < deadline)
+        host.Step();
+    ASSERT_TRUE(ThirdPartyController::_instance->isNewVersionAvailable);
+    Settle();
+    EXPECT_EQ(GameManager::_obj->introScreenCounter, 8);
+    EXPECT_TRUE(Shown(kUpdate));
+    EXPECT_EQ(GameObj::screenName, "IntroUpdateScreen");
+    Back();
+    Settle();
+    EXPECT_EQ(GameObj::screenName, "IntroScreen");
 }
 
 }  // namespace
