@@ -29,6 +29,7 @@ namespace {
 
 IntroController* Intro() { return IntroController::_instance; }
 GameSelectionController* Selection() { return GameSelectionController::_instance; }
+GameController* Board() { return GameController::_instance; }
 const std::string& ActiveScene() { return engine::World::Current().activeSceneName(); }
 void Load(const std::string& scene) { engine::World::Current().LoadScene(scene); }
 
@@ -51,6 +52,23 @@ void HideSelectionUpdate() {
 void HideRatePopup() {
     if (ActiveScene() == "IntroScreen" && Intro()) Intro()->HideAppRatingPopup();
     if (ActiveScene() == "LudoBoard" && GameController::_instance) GameController::_instance->HideAppRatingPopup();
+}
+// The board's screens.
+void BoardBack() {
+    if (!Board()) return;
+    if (GameObj::isOnline)
+        Board()->ShowRemovePopup(nullptr);
+    else
+        Board()->ShowPauseScreen();
+}
+void HidePause() {
+    if (Board()) Board()->HidePauseScreen();
+}
+void HideRemovePlayers() {
+    if (Board()) Board()->HideRemovePlayerScreen();
+}
+void AnswerNo() {
+    if (Board()) Board()->OnYesNoButtonClicked("NoButton");
 }
 void ShowExit() {
     if (Intro()) Intro()->ShowExitPopup();
@@ -79,6 +97,10 @@ constexpr std::array kBackKeyTable = {
     BackKeyRow{{"CoinReturnedScreen"}, LoadIntro},
     BackKeyRow{{"RateUsPopUp"}, HideRatePopup},
     BackKeyRow{{"GameoverScreen"}, LoadIntro},
+    BackKeyRow{{"LudoScreen"}, BoardBack},
+    BackKeyRow{{"PauseScreen"}, HidePause},
+    BackKeyRow{{"RemovePlayerScreen"}, HideRemovePlayers},
+    BackKeyRow{{"RemovePopupScreen"}, AnswerNo},
     BackKeyRow{{"IntroScreen", "RegisterScreen"}, ShowExit},
     BackKeyRow{{"ExitPopup"}, CloseExit},
     BackKeyRow{{"InfoScreen"}, LoadIntro},

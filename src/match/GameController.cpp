@@ -27,8 +27,11 @@
 #include "prefs/PlayerPrefs.h"
 #include "services/ThirdPartyController.h"
 #include "tween/Tweens.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
+#include "ui/Toggle.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -76,6 +79,7 @@ void GameController::Awake() {
     Method("HideGameLoadingScreen", [this] { HideGameLoadingScreen(); });
     Method("KillAllTweens", [this] { KillAllTweens(); });
     Method("ShowAppRatingPopup", [this] { ShowAppRatingPopup(); });
+    Method("AdjustPlayerImage", [this] { AdjustPlayerImage(); });
     engine::World::Current().SubscribeSceneLoaded(this, [this](const std::string&) { OnSceneLoaded(); });
 }
 
@@ -279,6 +283,7 @@ void GameController::setDice() {
 
 void GameController::turn() {
     if (currentTurn < 0 || currentTurn >= numOfPlayer) currentTurn = 0;
+    isMoving_ = true;
     if (!(isComputer && currentTurn >= 1 && currentTurn <= 3)) {
         movePlayerViaPlayer();
         return;
@@ -290,6 +295,7 @@ void GameController::turn() {
 void GameController::StepBack() { currentTurn = (currentTurn - 1) % numOfPlayer; }
 
 void GameController::playerAnimationCompleted(PlayerController* player) {
+    animating_ = nullptr;
     if (player != nullptr) {
         CheckUpwardDownwardTiles();
         if (checkForWin(player)) {
@@ -314,6 +320,8 @@ void GameController::playerAnimationCompleted(PlayerController* player) {
 }
 
 void GameController::changePlayer() {
+    isMoving_ = false;
+    animating_ = nullptr;
     fastSoundBool = true;
     deactiveAllPlayers();
     currentTurn = (currentTurn + 1) % numOfPlayer;
@@ -473,6 +481,7 @@ void GameController::onPlayerClicked(GameObject* player) {
 }
 
 void GameController::moveOriginalPlayer(PlayerController* player) {
+    animating_ = player;
     deactiveAllPlayers();
     if (MultiplayerController::_instance != nullptr) MultiplayerController::_instance->isResettime = true;
     if (!player->activated)
@@ -649,6 +658,7 @@ bool GameController::checkPlayerKillOtherPlayer(PlayerController* p) {
         PlayerController* captured = *it;
         list.erase(it);
         if (Audio() != nullptr) Audio()->PlayKillSound();
+        animating_ = captured;
         playAnimationBackToHome(captured);
         return true;
     }
@@ -944,6 +954,10 @@ void GameController::ShowActiveNonOnlineBoxes() {
 // results
 
 void GameController::ShowGameOverScreen(const std::string&) {
+    // No turn starts once the match is over, and no die waits for a throw.
+    CancelInvoke("setDice");
+    for (GameObject* face : dices)
+        if (auto* dc = face != nullptr ? face->GetComponent<DiceController>() : nullptr) SetActive(dc->animController, false);
     deactiveAllPlayers();
     GameManager* gm = GameManager::_obj;
     if (gm != nullptr) gm->isGameFinished = true;
@@ -1060,7 +1074,8 @@ void GameController::ShowLocalResult() {
             image->sprite = playersImage[colour];
         ui::Image* cup = ChildImage(entry, "Trophy");
         const bool timed = k < n && k - 1 < static_cast<int>(winnerTurnList.size());
-        if (cup != nullptr) cup->sprite = trophy[k < n ? std::min(k - 1, 2) : 3];
+        // The last place's cup; a match left with one player shows a winner.
+        if (cup != nullptr) cup->sprite = trophy[k < n || n == 1 ? std::min(k - 1, 2) : 3];
         if (timed) {
             ShowClock(clock, static_cast<int>(SeatTime(winnerTurnList[k - 1])), "mm", "ss");
             if (k - 1 == crowned) {
@@ -1164,6 +1179,238 @@ void GameController::OnGameOverScreenButtonClick(GameObject* btnObj) {
 void GameController::RestartGame() {
     tween::KillAll();
     engine::World::Current().LoadScene(GameObj::isOnline ? "GameSelection" : "LudoBoard");
+}
+
+// ============================================================================
+// menus
+
+namespace {
+void SetToggle(GameObject* group, const char* name, bool on) {
+    if (GameObject* o = group != nullptr ? group->Find(name) : nullptr)
+        if (auto* t = o->GetComponent<ui::Toggle>()) t->SetIsOnWithoutNotify(on);
+}
+}  // namespace
+
+void GameController::ShowPauseScreen() {
+    if (pauseScreen == nullptr) return;
+    GameObject* group = pauseScreen->Find("settingOption/OptionGroup");
+    SetToggle(group, "FastMoveCheckBox", PlayerPrefs::GetInt("IsFastMove") != 0 || IsFirstTime());
+    SetToggle(group, "VibrationCheckBox", PlayerPrefs::GetInt("IsVibration") == 0);
+    SetToggle(group, "SoundCheckBox", !(PlayerPrefs::GetInt("IsSound") == 1 && PlayerPrefs::GetInt("IsMusic") == 1));
+    pauseScreen->SetActive(true);
+    pauseScreen->transform().localScale = {1, 1, 1};
+    engine::Time::SetTimeScale(0);
+    GameObj::screenName = "PauseScreen";
+}
+
+void GameController::HidePauseScreen() {
+    engine::Time::SetTimeScale(1);
+    if (pauseScreen != nullptr) pauseScreen->transform().localScale = {0, 0, 0};
+    GameObj::screenName = "LudoScreen";
+}
+
+void GameController::OnPauseScreenButtonClick(GameObject* btnObj) {
+    engine::Time::SetTimeScale(1);
+    if (btnObj == nullptr) return;
+    const std::string& name = btnObj->name();
+    if (name == "Resume") {
+        HidePauseScreen();
+    } else if (name == "Restart") {
+        RestartGame();
+    } else if (name == "Menu") {
+        KillAllTweens();
+        engine::World::Current().LoadScene("IntroScreen");
+    }
+}
+
+int GameController::SlotOf(const GameObject* button) {
+    constexpr std::size_t kPrefix = 12;  // "RemovePlayer"
+    if (button == nullptr || button->name().size() != kPrefix + 1) return 0;
+    const char digit = button->name()[kPrefix];
+    return digit >= '1' && digit <= '4' ? digit - '0' : 0;
+}
+
+void GameController::DimSlot(GameObject* slot) {
+    if (slot == nullptr) return;
+    if (auto* button = slot->GetComponent<ui::Button>()) button->interactable = false;
+    if (auto* group = slot->GetComponent<ui::CanvasGroup>()) group->alpha = 0.5f;
+}
+
+void GameController::ShowRemoveButtonScreen() {
+    if (removePlayerScreen == nullptr) return;
+    GameObj::screenName = "RemovePlayerScreen";
+    removePlayerScreen->SetActive(true);
+    tween::Scale(removePlayerScreen->transform(), Vector3{1, 1, 1}, 0.25f).SetEase(tween::Ease::OutBack);
+    for (int n = 1; n <= 4; ++n) {
+        GameObject* slot = removePlayerScreen->Find("RemovePlayer" + std::to_string(n));
+        if (slot == nullptr) continue;
+        GameObject* image = slot->Find("Player");
+        if (image != nullptr && !GameObj::isOnline && IsMode("LocalMode")) image->transform().sizeDelta = {35, 35};
+        if (n - 1 < static_cast<int>(GameObj::playerData.size())) {
+            const GameObj::player& entry = GameObj::playerData[n - 1];
+            const int colour = GameObj::GetColorIndex(entry.Color);
+            if (ui::Image* picture = ImageOf(image); picture != nullptr && colour >= 0)
+                picture->sprite = playersImage[colour];
+            SetText(slot->Find("Text"), entry.Name);
+        }
+        auto* button = slot->GetComponent<ui::Button>();
+        if (n - 1 >= numOfPlayer || (button != nullptr && !button->interactable)) DimSlot(slot);
+    }
+}
+
+void GameController::HideRemovePlayerScreen() {
+    if (removePlayerScreen == nullptr) return;
+    tween::Scale(removePlayerScreen->transform(), Vector3{0, 0, 0}, 0.25f).SetEase(tween::Ease::InBack).OnComplete([] {
+        // Back on the board offline too, so that the keys reach the pause panel again.
+        const MultiplayerController* mc = MultiplayerController::_instance;
+        GameObj::screenName = GameObj::isOnline && mc != nullptr && mc->isWinner ? "GameoverScreen" : "LudoScreen";
+    });
+}
+
+void GameController::ShowRemovePopup(GameObject* removePObj) {
+    if (removePlayerPopup == nullptr) return;
+    if (removePObj != nullptr) removePlayerObj = removePObj;
+    removePlayerPopup->SetActive(true);
+    GameObject* detail = removePlayerPopup->Find("RemovePlayerDetail");
+    SetActive(detail, false);
+    GameObject* options = removePlayerPopup->Find("settingOption");
+    SetActive(options, false);
+    GameObject* message = removePlayerPopup->Find("PopupPanel/Text");
+    if (GameObj::isOnline) {
+        SetActive(options, true);
+        GameObject* group = options != nullptr ? options->Find("OptionGroup") : nullptr;
+        SetToggle(group, "GameChatCheckBox", PlayerPrefs::GetInt("IsGameChat") == 0);
+        SetToggle(group, "SmileysCheckBox", PlayerPrefs::GetInt("IsSmileys") == 0);
+        SetToggle(group, "VibrationCheckBox", PlayerPrefs::GetInt("IsVibration") == 0);
+        SetText(removePlayerPopup->Find("Frame/title"), "Quit Game?");
+        SetText(message, "You will lose Entry Coins if you Quit\nAnd your opponent will Win");
+        if (message != nullptr) message->transform().anchoredPosition.y = 0;
+    } else {
+        SetText(removePlayerPopup->Find("Frame/title"), "Remove Player");
+        SetText(message, "Do you want to remove player?");
+        if (message != nullptr) message->transform().anchoredPosition.y = 30;
+        const int n = SlotOf(removePlayerObj);
+        if (detail != nullptr && n >= 1 && n <= static_cast<int>(GameObj::playerData.size())) {
+            SetActive(detail, true);
+            GameObject* image = detail->Find("playerImage");
+            if (image != nullptr && IsMode("LocalMode")) image->transform().sizeDelta = {28, 28};
+            const GameObj::player& entry = GameObj::playerData[n - 1];
+            const int colour = GameObj::GetColorIndex(entry.Color);
+            if (ui::Image* picture = ImageOf(image); picture != nullptr && colour >= 0)
+                picture->sprite = playersImage[colour];
+            SetText(detail->Find("playerName"), entry.Name);
+            Invoke("AdjustPlayerImage", 0.1f);
+        }
+    }
+    tween::Scale(removePlayerPopup->transform(), Vector3{1, 1, 1}, 0.25f).SetEase(tween::Ease::OutBack).OnComplete([] {
+        GameObj::screenName = "RemovePopupScreen";
+    });
+}
+
+void GameController::AdjustPlayerImage() {
+    GameObject* detail = removePlayerPopup != nullptr ? removePlayerPopup->Find("RemovePlayerDetail") : nullptr;
+    if (detail == nullptr) return;
+    GameObject* name = detail->Find("playerName");
+    GameObject* image = detail->Find("playerImage");
+    GameObject* ring = detail->Find("ring");
+    if (name == nullptr || image == nullptr) return;
+    const auto* text = name->GetComponent<ui::Text>();
+    const float nameWidth = text != nullptr ? text->preferredWidth() : name->transform().sizeDelta.x;
+    const float imageWidth = image->transform().sizeDelta.x;
+    if (ring != nullptr) ring->transform().sizeDelta.x = (nameWidth + imageWidth) * 4.5f;
+    image->transform().anchoredPosition.x = -0.5f * nameWidth - 0.5f * imageWidth;
+}
+
+void GameController::OnYesNoButtonClicked(const std::string& btnName) {
+    if (btnName == "YesButton" && GameObj::isOnline) {
+        tween::KillAll();
+        engine::World::Current().LoadScene("GameSelection");
+        return;
+    }
+    if (btnName == "YesButton") {
+        const int n = SlotOf(removePlayerObj);
+        if (n >= 1) {
+            DimSlot(removePlayerObj);
+            RemovePlayer(n, false);
+            if (std::find(winnerTurnList.begin(), winnerTurnList.end(), n - 1) == winnerTurnList.end()) totalPlayers -= 1;
+        }
+    }
+    if (removePlayerPopup != nullptr)
+        tween::Scale(removePlayerPopup->transform(), Vector3{0, 0, 0}, 0.25f)
+            .SetEase(tween::Ease::InBack)
+            .OnComplete([this] {
+                // A match ended meanwhile keeps the results' screen name; the
+                // remove-player screen still open takes the keys again.
+                if (gameOverScreen != nullptr && gameOverScreen->activeSelf()) return;
+                const MultiplayerController* mc = MultiplayerController::_instance;
+                if (GameObj::isOnline && mc != nullptr && mc->isWinner)
+                    GameObj::screenName = "GameoverScreen";
+                else if (removePlayerScreen != nullptr && removePlayerScreen->activeSelf() &&
+                         removePlayerScreen->transform().localScale.x > 0)
+                    GameObj::screenName = "RemovePlayerScreen";
+                else
+                    GameObj::screenName = "LudoScreen";
+            });
+    if (totalPlayers <= 2) {
+        SetActive(removePlayerBtn, false);
+        SetActive(removePlayerScreen, false);
+    }
+    // Ended by removals: the finishers keep their places and the seats still
+    // playing follow; no finishing time is read for them.
+    if (IsMode("LocalMode") && totalPlayers <= 1 && (gameOverScreen == nullptr || !gameOverScreen->activeSelf())) {
+        CompleteFinishOrder();
+        ShowGameOverScreen("");
+    }
+}
+
+void GameController::RemovePlayer(int pNum, bool) {
+    if (pNum < 1 || pNum > 4) return;
+    const int seat = pNum - 1;
+    if (IsMode("LocalMode") && seat < static_cast<int>(isPlayerRemoved.size())) isPlayerRemoved[seat] = true;
+    const bool interrupted = animating_ != nullptr && animating_->playerNumber == pNum;
+    ShowPlayerExitOnBoard(pNum);
+    PlayerToRemoveFromBoard(tokenSet(pNum));
+    if (isMoving_) {
+        // The move phase waited for the removed seat: its move or tap, or
+        // the walk back of its captured token. The phase ends here as that
+        // move would have ended it; another seat's move runs to its end.
+        if (interrupted || (seat == currentTurn && animating_ == nullptr)) {
+            deactiveAllPlayers();
+            changePlayer();
+        }
+        return;
+    }
+    if (seat == currentTurn && !checkForCurrentPlayerAllWin()) {
+        // The turn start pending for the removed seat gives way to the next seat's.
+        CancelInvoke("setDice");
+        currentTurn = (currentTurn + 1) % numOfPlayer;
+        setDice();
+    }
+}
+
+void GameController::ShowPlayerExitOnBoard(int imageNum) {
+    if (imageNum < 1 || imageNum > 4) return;
+    const std::string n = std::to_string(imageNum);
+    if (playerExitObject != nullptr) SetActive(playerExitObject->Find("Exit" + n), true);
+    SetActive(bgHubs[imageNum - 1], false);
+    if (GameObject* face = dices[imageNum - 1]) {
+        face->SetActive(false);
+        if (auto* dc = face->GetComponent<DiceController>()) SetActive(dc->animController, false);
+    }
+    SetActive(playerHistory[imageNum - 1], false);
+    SetActive(playerIcons[imageNum - 1], false);
+    SetActive(playerTimer[imageNum - 1], false);
+    if (WinnerTrophy != nullptr) SetActive(WinnerTrophy->Find("Winner" + n), false);
+    SetNameLabel(imageNum, "");
+}
+
+void GameController::PlayerToRemoveFromBoard(const TokenSet& player) {
+    for (GameObject* token : player) {
+        if (token == nullptr) continue;
+        tween::Kill(*token);
+        if (auto* p = token->GetComponent<PlayerController>()) playerToRemoveFromTile(p);
+        token->SetActive(false);
+    }
 }
 
 // ============================================================================

@@ -107,6 +107,9 @@ public:
     std::array<media::SpritePtr, 4> trophy{};
     std::vector<engine::GameObject*> ImageObjects;
 
+    // ---- menus ----
+    engine::GameObject* removePlayerObj = nullptr;
+
     // ---- token presentation ----
     std::vector<std::vector<int>> upwardTiles;
     std::vector<std::vector<int>> downwardTiles;
@@ -190,6 +193,19 @@ public:
     void OnGameOverScreenButtonClick(engine::GameObject* btnObj);
     void RestartGame();
 
+    // ---- menus ----
+    void ShowPauseScreen();
+    void HidePauseScreen();
+    void OnPauseScreenButtonClick(engine::GameObject* btnObj);
+    void ShowRemoveButtonScreen();
+    void HideRemovePlayerScreen();
+    void ShowRemovePopup(engine::GameObject* removePObj);
+    void AdjustPlayerImage();
+    void OnYesNoButtonClicked(const std::string& btnName);
+    void RemovePlayer(int pNum, bool isOnlineOfflineRemove);
+    void ShowPlayerExitOnBoard(int imageNum);
+    void PlayerToRemoveFromBoard(const TokenSet& player);
+
     // ---- token presentation ----
     void CheckTilesContainsMorePlayer();
     void CheckUpwardDownwardTiles();
@@ -227,4 +243,12 @@ private:
     int skippedSeats_ = 0;
     // The results asked for the rating popup; it follows the tap release.
     bool ratePopupDue_ = false;
+    // From the start of a move phase (`turn`) to the turn change.
+    bool isMoving_ = false;
+    // The token whose animation the move phase waits for: the mover, then a
+    // captured token walking back; null while a choice is awaited.
+    PlayerController* animating_ = nullptr;
+    // The slot number of a remove-player button ("RemovePlayer" + n), else 0.
+    static int SlotOf(const engine::GameObject* button);
+    void DimSlot(engine::GameObject* slot);
 };

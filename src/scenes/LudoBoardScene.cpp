@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,15 +18,19 @@
 #include "match/PlayerController.h"
 #include "match/TileController.h"
 #include "match/state/AudioController.h"
+#include "match/state/EscapeEvent.h"
 #include "match/state/HexConverter.h"
 #include "media/AnimationClip.h"
 #include "media/Animator.h"
 #include "media/AnimatorController.h"
 #include "online/MultiplayerController.h"
+#include "prefs/PlayerPrefs.h"
 #include "ui/Button.h"
+#include "ui/CanvasGroup.h"
 #include "ui/EventSystem.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
+#include "ui/Toggle.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -110,9 +115,10 @@ ui::Image* AddImage(GameObject* o, engine::Color color) {
     return image;
 }
 
+// Texts never take a press from what lies below them.
 GameObject* MakeText(const std::string& name, GameObject* parent, Vector2 position = {}) {
     GameObject* o = Make(name, parent, position, {120, 30});
-    o->AddComponent<ui::Text>();
+    o->AddComponent<ui::Text>()->raycastTarget = false;
     return o;
 }
 
@@ -125,6 +131,46 @@ GameObject* MakeClock(const std::string& name, GameObject* parent, Vector2 posit
 }
 
 void SetText(GameObject* o, const std::string& text) { o->GetComponent<ui::Text>()->text = text; }
+
+// A board button's handler: ignored while more than one finger is down,
+// with the click sound unless told, given the pressed (selected) object.
+void OnTap(GameObject* o, std::function<void(GameObject*)> action, bool click = true) {
+    auto* button = o->GetComponent<ui::Button>();
+    if (button == nullptr) button = o->AddComponent<ui::Button>();
+    button->onClick.AddListener([action = std::move(action), click] {
+        if (ButtonController::isMultiTouch()) return;
+        if (click) ButtonController::PlayClickSound();
+        action(ui::EventSystem::current().currentSelectedGameObject());
+    });
+}
+
+GameObject* MakeButton(const std::string& name, GameObject* parent, Vector2 at, const char* sprite,
+                       Vector2 size = {100, 100}) {
+    GameObject* o = Make(name, parent, at, size);
+    AddImage(o, engine::Color::White())->sprite = art::Sprites::Get(sprite);
+    o->AddComponent<ui::Button>();
+    return o;
+}
+
+// A settings switch with its check mark and label.
+GameObject* MakeSwitch(const std::string& name, GameObject* parent, Vector2 at) {
+    GameObject* o = Make(name, parent, at, {80, 40});
+    AddImage(o, engine::Color::White())->sprite = art::Sprites::Get("Toggle_Off");
+    GameObject* mark = Make("Checkmark", o, {}, {80, 40});
+    auto* toggle = o->AddComponent<ui::Toggle>();
+    toggle->graphic = AddImage(mark, engine::Color::White());
+    mark->GetComponent<ui::Image>()->sprite = art::Sprites::Get("Toggle_On");
+    MakeText("Label", o, {-160, 0})->GetComponent<ui::Text>()->text = name;
+    return o;
+}
+
+// A panel over the board: a dimmed blocker with a framed panel.
+GameObject* MakePanel(GameObject* screen, Vector2 size) {
+    AddImage(screen, engine::Color::Black().WithAlpha(0.6f));
+    GameObject* frame = Make("Frame", screen, {}, size);
+    AddImage(frame, engine::Color::White())->sprite = art::Sprites::Get("Panel");
+    return frame;
+}
 
 Vector2 CellToBoard(Vector2 cell) { return {(cell.x - 7) * kSquareSize, (7 - cell.y) * kSquareSize}; }
 
@@ -267,16 +313,12 @@ void BuildBoard() {
     loading->SetActive(false);
     gc->GameLoadingScreen = loading;
 
-    auto button = [&](const char* name, Vector2 at) {
-        GameObject* o = Make(name, canvas, at, {90, 90});
-        AddImage(o, engine::Color::White());
-        o->AddComponent<ui::Button>();
-        return o;
-    };
-    gc->pauseBtn = button("PauseButton", {0, 880});
-    gc->returnBtn = button("ReturnButton", {-450, 880});
-    gc->winnerDetailsBtn = button("WinnerDetailsButton", {450, 880});
-    gc->removePlayerBtn = button("RemovePlayerButton", {450, 880});
+    gc->pauseBtn = MakeButton("PauseButton", canvas, {0, 880}, "Icon_Pause", {90, 90});
+    OnTap(gc->pauseBtn, [gc](GameObject*) { gc->ShowPauseScreen(); });
+    gc->returnBtn = MakeButton("ReturnButton", canvas, {-450, 880}, "Icon_Back", {90, 90});
+    gc->winnerDetailsBtn = MakeButton("WinnerDetailsButton", canvas, {450, 880}, "Icon_Info", {90, 90});
+    gc->removePlayerBtn = MakeButton("RemovePlayerButton", canvas, {450, 880}, "Icon_User", {90, 90});
+    OnTap(gc->removePlayerBtn, [gc](GameObject*) { gc->ShowRemoveButtonScreen(); });
     gc->diceCheat = MakeText("DiceCheat", canvas, {0, -880});
 
     auto screen = [&](const char* name) {
@@ -297,12 +339,8 @@ void BuildBoard() {
     const char* resultButtons[] = {"ShareButton", "RestartButton", "MenuButton"};
     const char* resultIcons[] = {"Icon_Share", "Icon_Play", "Icon_Home"};
     for (int b = 0; b < 3; ++b) {
-        GameObject* o = Make(resultButtons[b], frame, {-130.f + 130 * b, -250}, {100, 100});
-        AddImage(o, engine::Color::White())->sprite = art::Sprites::Get(resultIcons[b]);
-        o->AddComponent<ui::Button>()->onClick.AddListener([gc] {
-            if (ButtonController::isMultiTouch()) return;
-            gc->OnGameOverScreenButtonClick(ui::EventSystem::current().currentSelectedGameObject());
-        });
+        GameObject* o = MakeButton(resultButtons[b], frame, {-130.f + 130 * b, -250}, resultIcons[b]);
+        OnTap(o, [gc](GameObject* pressed) { gc->OnGameOverScreenButtonClick(pressed); }, false);
     }
     MakeText("WinCount", Make("CompWin", gameOver, {-120, -120}));
     MakeText("LoseCount", Make("CompLose", gameOver, {120, -120}));
@@ -322,8 +360,59 @@ void BuildBoard() {
     }
     gc->gameOverScreen = gameOver;
     gc->pauseScreen = screen("PauseScreen");
+    {
+        GameObject* panel = MakePanel(gc->pauseScreen, {480, 560});
+        GameObject* group =
+            Make("OptionGroup", Make("settingOption", gc->pauseScreen, {80, 120}, {300, 200}), {}, {300, 200});
+        GameObject* fast = MakeSwitch("FastMoveCheckBox", group, {0, 60});
+        fast->GetComponent<ui::Toggle>()->onValueChanged.AddListener([gc](bool on) {
+            prefs::PlayerPrefs::SetInt("IsFastMove", on ? 1 : 0);
+            gc->FastMoveChanged();
+        });
+        MakeSwitch("VibrationCheckBox", group, {0, 0})->GetComponent<ui::Toggle>()->onValueChanged.AddListener(
+            [](bool on) { prefs::PlayerPrefs::SetInt("IsVibration", on ? 0 : 1); });
+        MakeSwitch("SoundCheckBox", group, {0, -60})->GetComponent<ui::Toggle>()->onValueChanged.AddListener([](bool on) {
+            prefs::PlayerPrefs::SetInt("IsSound", on ? 0 : 1);
+            prefs::PlayerPrefs::SetInt("IsMusic", on ? 0 : 1);
+        });
+        const char* names[] = {"Resume", "Restart", "Menu"};
+        const char* icons[] = {"Icon_Play", "Icon_Settings", "Icon_Home"};
+        for (int b = 0; b < 3; ++b)
+            OnTap(MakeButton(names[b], panel, {-130.f + 130 * b, -180}, icons[b]),
+                  [gc](GameObject* pressed) { gc->OnPauseScreenButtonClick(pressed); });
+    }
     gc->removePlayerScreen = screen("RemovePlayerScreen");
+    {
+        GameObject* panel = MakePanel(gc->removePlayerScreen, {480, 520});
+        for (int n = 1; n <= 4; ++n) {
+            GameObject* slot = MakeButton("RemovePlayer" + std::to_string(n), gc->removePlayerScreen, {0, 210.f - 90 * n},
+                                          "Button_Gray", {400, 80});
+            slot->AddComponent<ui::CanvasGroup>();
+            AddImage(Make("Player", slot, {-150, 0}, {35, 35}), engine::Color::White());
+            MakeText("Text", slot, {20, 0});
+            OnTap(slot, [gc](GameObject* pressed) { gc->ShowRemovePopup(pressed); });
+        }
+        OnTap(MakeButton("BackButton", panel, {200, 230}, "Icon_Close", {60, 60}),
+              [gc](GameObject*) { gc->HideRemovePlayerScreen(); });
+    }
     gc->removePlayerPopup = screen("RemovePlayerPopup");
+    {
+        GameObject* popup = gc->removePlayerPopup;
+        GameObject* panel = MakePanel(popup, {480, 360});
+        MakeText("title", panel, {0, 140});
+        MakeText("Text", Make("PopupPanel", popup, {0, 40}, {440, 120}));
+        GameObject* detail = Make("RemovePlayerDetail", popup, {0, -30}, {300, 60});
+        AddImage(Make("ring", detail, {}, {300, 60}), engine::Color::White().WithAlpha(0.3f));
+        AddImage(Make("playerImage", detail, {-60, 0}, {28, 28}), engine::Color::White());
+        MakeText("playerName", detail, {20, 0});
+        GameObject* group = Make("OptionGroup", Make("settingOption", popup, {0, -40}, {300, 180}), {}, {300, 180});
+        for (int k = 0; k < 3; ++k)
+            MakeSwitch(k == 0 ? "GameChatCheckBox" : k == 1 ? "SmileysCheckBox" : "VibrationCheckBox", group,
+                       {0, 60.f - 60 * k});
+        for (const char* answer : {"YesButton", "NoButton"})
+            OnTap(MakeButton(answer, popup, {answer[0] == 'Y' ? -100.f : 100.f, -130}, "Button_Green", {160, 70}),
+                  [gc, answer](GameObject*) { gc->OnYesNoButtonClicked(answer); });
+    }
     gc->RateUsScreen = screen("RateUsScreen");
     Make("starContainer", Make("starAnimation", Make("Frame", gc->RateUsScreen)));
     gc->GameOverSS = screen("GameOverSS");
@@ -339,6 +428,9 @@ void BuildBoard() {
     GameObject* online = Make("MultiplayerController", canvas);
     online->AddComponent<MultiplayerController>()->_smileyObjectParent = Make("Smileys", canvas);
     Make("AudioController", canvas)->AddComponent<AudioController>();
+    GameObject* keys = Make("ButtonController", canvas);
+    keys->AddComponent<ButtonController>();
+    keys->AddComponent<EscapeEvent>();
 }
 
 }  // namespace

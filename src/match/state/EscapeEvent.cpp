@@ -2,8 +2,21 @@
 
 #include "frontend/ButtonController.h"
 #include "input/Input.h"
+#include "match/GameController.h"
+#include "match/state/GameObj.h"
 
 void EscapeEvent::Update() {
     if (input::Input::GetKeyDown(input::KeyCode::Escape) && ButtonController::_instance)
         ButtonController::_instance->OnBackButtonClicked();
+    if (input::Input::GetKey(input::KeyCode::Home) || input::Input::GetKey(input::KeyCode::Menu)) PauseOfflineMatch();
+}
+
+void EscapeEvent::OnApplicationPause(bool paused) {
+    if (paused) PauseOfflineMatch();
+}
+
+// Only while the board itself is shown: the panel opens once per hold.
+void EscapeEvent::PauseOfflineMatch() {
+    if (GameObj::isOnline || GameObj::screenName != "LudoScreen" || GameController::_instance == nullptr) return;
+    GameController::_instance->ShowPauseScreen();
 }
