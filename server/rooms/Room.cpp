@@ -8,8 +8,10 @@
 
 namespace rooms {
 
-Room::Room(const ServerContext& ctx, std::string name, const RoomOptions& options, std::int64_t created)
+Room::Room(const ServerContext& ctx, RoomDeadlines& deadlines, std::string name, const RoomOptions& options,
+           std::int64_t created)
     : ctx_(ctx),
+      deadlines_(deadlines),
       name_(std::move(name)),
       settings_(options.settings),
       props_(options.initialProperties),
@@ -291,12 +293,17 @@ void Room::Listing(RoomEffects& fx) {
     fx.listingVersion = ++listingVersion_;
 }
 
+void Room::MarkDead() {
+    dead_ = true;
+    UpdateDeadline();
+}
+
 void Room::UpdateDeadline() {
     std::int64_t next = kNever;
     for (const auto& [n, a] : actors_)
         if (!a.active() && a.ttlAtDeparture >= 0) next = std::min(next, a.inactiveSince + a.ttlAtDeparture);
     if (actors_.empty()) next = std::min(next, emptySince_ + settings_.emptyRoomTtl);
-    deadline_ = next;
+    deadlines_.Set(shared_from_this(), dead_ ? kNever : next);
 }
 
 RoomView Room::View() const {

@@ -3,7 +3,6 @@
 // runs with `mutex` held, so a room handles one operation at a time and numbers
 // them with `seq`; each actor receives its messages in that order.
 
-#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "Actor.h"
+#include "RoomDeadlines.h"
 #include "RoomView.h"
 #include "ServerContext.h"
 #include "Session.h"
@@ -34,12 +34,11 @@ class Room : public std::enable_shared_from_this<Room> {
 public:
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
-    Room(const ServerContext& ctx, std::string name, const RoomOptions& options, std::int64_t created);
+    Room(const ServerContext& ctx, RoomDeadlines& deadlines, std::string name, const RoomOptions& options,
+         std::int64_t created);
 
     std::mutex mutex;
     const std::string& name() const { return name_; }
-    // The earliest time an actor expires or the empty room may go; read without the lock.
-    std::int64_t deadline() const { return deadline_.load(); }
 
     // Operations; the caller holds `mutex`. A result other than Ok changed nothing.
     ResultCode Join(const std::shared_ptr<Session>& s, std::uint32_t requestId, RoomEffects& fx);
@@ -54,7 +53,7 @@ public:
 
     bool dead() const { return dead_; }
     bool CanDestroy() const;
-    void MarkDead() { dead_ = true; }
+    void MarkDead();
     // Would JoinRandom take this room for `maxPlayers`?
     bool TakesRandom(int maxPlayers) const;
     RoomInfo Info() const;
@@ -71,9 +70,11 @@ private:
     void Broadcast(const Message& m, int except = 0);
     void Listing(RoomEffects& fx);
     std::size_t Bytes() const;
+    // Tells `deadlines_` the earliest time an actor expires or the empty room may go.
     void UpdateDeadline();
 
     const ServerContext& ctx_;
+    RoomDeadlines& deadlines_;
     const std::string name_;
     RoomSettings settings_;
     ValueMap props_;
@@ -89,7 +90,6 @@ private:
     const std::int64_t created_;
     std::int64_t emptySince_ = 0;
     bool dead_ = false;
-    std::atomic<std::int64_t> deadline_{kNever};
 };
 
 }  // namespace rooms

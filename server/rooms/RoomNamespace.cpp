@@ -11,7 +11,7 @@ std::shared_ptr<Room> RoomNamespace::Find(const std::string& name) const {
 
 std::shared_ptr<Room> RoomNamespace::Create(const std::string& name, const RoomOptions& options) {
     std::int64_t created = nextCreated_++;
-    auto room = std::make_shared<Room>(ctx_, name, options, created);
+    auto room = std::make_shared<Room>(ctx_, deadlines, name, options, created);
     rooms_[name] = room;
     byAge_[created] = room;
     engine::LogInfo("rooms: room ", name, " created in ", label_);

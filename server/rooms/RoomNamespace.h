@@ -19,6 +19,7 @@ public:
     RoomNamespace(const ServerContext& ctx, std::string label) : ctx_(ctx), label_(std::move(label)) {}
 
     std::mutex mutex;
+    RoomDeadlines deadlines;
     const std::string& label() const { return label_; }
 
     // Directory; the caller holds `mutex`.

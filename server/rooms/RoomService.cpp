@@ -18,19 +18,23 @@ RoomService::RoomService(const Clock& clock, ServiceOptions options)
 
 std::shared_ptr<Session> RoomService::Open(std::shared_ptr<Peer> peer) {
     std::lock_guard lock(mutex_);
-    auto s = std::make_shared<Session>(nextSession_++, std::move(peer), ctx_.options.messagesPerSecond,
-                                       ctx_.options.messageBurst, ctx_.Now());
-    sessions_[s->id] = s;
+    std::size_t slot = heard_.Take(ctx_.Now());
+    auto s = std::make_shared<Session>(nextSession_++, slot, std::move(peer), ctx_.options.messagesPerSecond,
+                                       ctx_.options.messageBurst);
+    if (slot >= sessions_.size()) sessions_.resize(slot + 1);
+    sessions_[slot] = s;
+    ++sessionCount_;
     engine::LogInfo("rooms: connection ", s->id, " from ", s->peer->Describe());
     return s;
 }
 
 void RoomService::Receive(const std::shared_ptr<Session>& s, const Message& m) {
     std::int64_t now = ctx_.Now();
-    s->lastHeard = now;
     {
+        // Under the session's lock, so no late message marks a slot given back.
         std::lock_guard lock(s->mutex);
         if (s->closed) return;
+        heard_.Heard(s->slot, now);
     }
     if (!s->limiter.Allow(now)) {
         if (IsRequest(m.type)) Refuse(*s, m, ResultCode::RateLimited);
@@ -247,7 +251,9 @@ void RoomService::Drop(const std::shared_ptr<Session>& s, DisconnectCause cause,
             return ResultCode::Ok;
         });
     std::lock_guard lock(mutex_);
-    sessions_.erase(s->id);
+    sessions_[s->slot].reset();
+    heard_.Give(s->slot);
+    --sessionCount_;
 }
 
 void RoomService::Tick() {
@@ -256,22 +262,18 @@ void RoomService::Tick() {
     std::vector<RoomNamespace*> spaces;
     {
         std::lock_guard lock(mutex_);
-        for (const auto& [id, s] : sessions_)
-            if (now - s->lastHeard.load() >= ctx_.options.serverTimeoutMs) late.push_back(s);
+        heard_.ForSilent(now, ctx_.options.serverTimeoutMs, [&](std::size_t slot) { late.push_back(sessions_[slot]); });
         for (const auto& [label, ns] : namespaces_) spaces.push_back(ns.get());
     }
     for (const auto& s : late) Drop(s, DisconnectCause::DisconnectByServerTimeout, "server time-out");
     bool flush = now - lastFlush_ >= ctx_.options.listIntervalMs;
     if (flush) lastFlush_ = now;
     for (RoomNamespace* ns : spaces) {
-        std::vector<std::shared_ptr<Room>> due;
-        {
+        if (flush) {
             std::lock_guard nsLock(ns->mutex);
-            for (const auto& r : ns->ByAge())
-                if (r->deadline() <= now) due.push_back(r);
-            if (flush) ns->Flush();
+            ns->Flush();
         }
-        for (const auto& r : due) RunInRoom(*ns, r, [](Room& room, RoomEffects& fx) {
+        for (const auto& r : ns->deadlines.Due(now)) RunInRoom(*ns, r, [](Room& room, RoomEffects& fx) {
                 room.Expire(fx);
                 return ResultCode::Ok;
             });
@@ -311,7 +313,7 @@ std::optional<RoomView> RoomService::Inspect(const std::string& appId, const std
 
 std::size_t RoomService::SessionCount() const {
     std::lock_guard lock(mutex_);
-    return sessions_.size();
+    return sessionCount_;
 }
 
 std::size_t RoomService::RoomCount() const {

@@ -11,7 +11,9 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "HeardTimes.h"
 #include "RoomNamespace.h"
 
 namespace rooms {
@@ -50,8 +52,10 @@ private:
     std::string NewToken();
 
     ServerContext ctx_;
-    mutable std::mutex mutex_;  // sessions_, namespaces_, random_
-    std::map<std::uint64_t, std::shared_ptr<Session>> sessions_;
+    mutable std::mutex mutex_;  // sessions_, heard_'s slots, namespaces_, random_
+    std::vector<std::shared_ptr<Session>> sessions_;  // by slot
+    std::size_t sessionCount_ = 0;
+    HeardTimes heard_;
     std::map<std::string, std::unique_ptr<RoomNamespace>> namespaces_;
     std::uint64_t nextSession_ = 1;
     std::random_device random_;

@@ -1,7 +1,6 @@
 #pragma once
 // One client connection on the server: who it is (after Hello) and where it is.
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -17,10 +16,11 @@ class Room;
 class RoomNamespace;
 
 struct Session {
-    Session(std::uint64_t id, std::shared_ptr<Peer> peer, double rate, double burst, std::int64_t now)
-        : id(id), peer(std::move(peer)), limiter(rate, burst), lastHeard(now) {}
+    Session(std::uint64_t id, std::size_t slot, std::shared_ptr<Peer> peer, double rate, double burst)
+        : id(id), slot(slot), peer(std::move(peer)), limiter(rate, burst) {}
 
     const std::uint64_t id;
+    const std::size_t slot;  // in the service's HeardTimes
     const std::shared_ptr<Peer> peer;
 
     // Set once by Hello, read-only afterwards (the receive path is sequential per session).
@@ -30,8 +30,6 @@ struct Session {
     RoomNamespace* ns = nullptr;
     RateLimiter limiter;
     std::int64_t lastRefusalLog = -1000000;
-
-    std::atomic<std::int64_t> lastHeard;
 
     // Where the session is; guarded by `mutex` (taken after any room lock).
     std::mutex mutex;
