@@ -55,11 +55,11 @@ class PipePeer : public Peer {
 public:
     explicit PipePeer(std::weak_ptr<InProcessNetwork::Pipe> pipe, std::string name)
         : pipe_(std::move(pipe)), name_(std::move(name)) {}
-    void Send(const Message& m) override {
+    void SendFrame(const std::vector<std::uint8_t>& frame) override {
         auto p = pipe_.lock();
         if (!p) return;
         std::lock_guard lock(p->mutex);
-        if (!p->serverClosed) p->ToClient(WireCodec::EncodeFrame(m));
+        if (!p->serverClosed) p->ToClient(frame);
     }
     void Close(DisconnectCause cause) override {
         auto p = pipe_.lock();

@@ -165,8 +165,9 @@ void Room::ElectMaster() {
 }
 
 void Room::Broadcast(const Message& m, int except) {
+    auto frame = WireCodec::EncodeFrame(m);
     for (const auto& [n, a] : actors_)
-        if (n != except && a.active()) a.session->peer->Send(m);
+        if (n != except && a.active()) a.session->peer->SendFrame(frame);
 }
 
 ResultCode Room::SetProps(const Session& s, const Message& m, RoomEffects& fx) {
@@ -240,11 +241,13 @@ ResultCode Room::RaiseEvent(const Session& s, const Message& m) {
             if (auto it = actors_.find(master_); it != actors_.end() && it->second.active())
                 it->second.session->peer->Send(event);
             break;
-        case Receivers::Actors:
+        case Receivers::Actors: {
+            auto frame = WireCodec::EncodeFrame(event);
             for (const auto& v : list)
                 if (auto it = actors_.find(static_cast<int>(v.asInt())); it != actors_.end() && it->second.active())
-                    it->second.session->peer->Send(event);
+                    it->second.session->peer->SendFrame(frame);
             break;
+        }
     }
     return ResultCode::Ok;
 }

@@ -1,6 +1,7 @@
 #include "RoomNamespace.h"
 
 #include "engine/Log.h"
+#include "rooms/WireCodec.h"
 
 namespace rooms {
 
@@ -76,8 +77,8 @@ void RoomNamespace::Flush() {
     ValueArray entries;
     for (const auto& [name, info] : pending_) entries.push_back(info.ToValue());
     pending_.clear();
-    Message m = msg::RoomList(false, std::move(entries));
-    for (const auto& [id, s] : members_) s->peer->Send(m);
+    auto frame = WireCodec::EncodeFrame(msg::RoomList(false, std::move(entries)));
+    for (const auto& [id, s] : members_) s->peer->SendFrame(frame);
 }
 
 void RoomNamespace::AddMember(const std::shared_ptr<Session>& s) {

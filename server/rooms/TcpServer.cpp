@@ -11,7 +11,7 @@ namespace {
 class TcpPeer : public Peer {
 public:
     explicit TcpPeer(std::shared_ptr<FramedSocket> socket) : socket_(std::move(socket)) {}
-    void Send(const Message& m) override { socket_->Send(m); }
+    void SendFrame(const std::vector<std::uint8_t>& frame) override { socket_->SendFrame(frame); }
     void Close(DisconnectCause cause) override {
         if (cause == DisconnectCause::None) return socket_->Close();
         Message last = msg::Disconnect(cause);
@@ -52,7 +52,7 @@ void TcpServer::Run(unsigned threads) {
 void TcpServer::Stop() { io_.stop(); }
 
 void TcpServer::Accept() {
-    acceptor_.async_accept(asio::make_strand(io_), [this](std::error_code ec, asio::ip::tcp::socket socket) {
+    acceptor_.async_accept(io_, [this](std::error_code ec, asio::ip::tcp::socket socket) {
         if (ec) {
             if (!acceptor_.is_open()) return;
             // Out of file descriptors and the like: say so and try again shortly.
