@@ -6,52 +6,74 @@
 namespace rooms {
 namespace {
 
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v >> 24));
-    out.push_back(static_cast<std::uint8_t>(v >> 16));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-    out.push_back(static_cast<std::uint8_t>(v));
-}
-
-void PutU64(std::vector<std::uint8_t>& out, std::uint64_t v) {
-    PutU32(out, static_cast<std::uint32_t>(v >> 32));
-    PutU32(out, static_cast<std::uint32_t>(v));
-}
-
-void PutBytes(std::vector<std::uint8_t>& out, const void* data, std::size_t n) {
-    PutU32(out, static_cast<std::uint32_t>(n));
-    auto p = static_cast<const std::uint8_t*>(data);
-    out.insert(out.end(), p, p + n);
-}
-
-void PutValue(std::vector<std::uint8_t>& out, const Value& v) {
-    out.push_back(static_cast<std::uint8_t>(v.type()));
+// Encoding sizes the frame first and then writes it in place, so a frame costs
+// one allocation at most.
+std::size_t Size(const Value& v) {
     switch (v.type()) {
-        case Value::Type::Null: break;
-        case Value::Type::Bool: out.push_back(v.asBool() ? 1 : 0); break;
-        case Value::Type::Int32: PutU32(out, static_cast<std::uint32_t>(v.asInt())); break;
-        case Value::Type::Int64: PutU64(out, static_cast<std::uint64_t>(v.asInt())); break;
+        case Value::Type::Null: return 1;
+        case Value::Type::Bool: return 2;
+        case Value::Type::Int32: return 5;
+        case Value::Type::Int64:
+        case Value::Type::Double: return 9;
+        case Value::Type::String: return 5 + v.asString().size();
+        case Value::Type::Bytes: return 5 + v.asBytes().size();
+        case Value::Type::Array: {
+            std::size_t n = 5;
+            for (const auto& e : v.asArray()) n += Size(e);
+            return n;
+        }
+        case Value::Type::Map: {
+            std::size_t n = 5;
+            for (const auto& [k, e] : v.asMap()) n += 4 + k.size() + Size(e);
+            return n;
+        }
+    }
+    return 1;
+}
+
+std::uint8_t* PutU32(std::uint8_t* p, std::uint32_t v) {
+    p[0] = static_cast<std::uint8_t>(v >> 24);
+    p[1] = static_cast<std::uint8_t>(v >> 16);
+    p[2] = static_cast<std::uint8_t>(v >> 8);
+    p[3] = static_cast<std::uint8_t>(v);
+    return p + 4;
+}
+
+std::uint8_t* PutU64(std::uint8_t* p, std::uint64_t v) {
+    return PutU32(PutU32(p, static_cast<std::uint32_t>(v >> 32)), static_cast<std::uint32_t>(v));
+}
+
+std::uint8_t* PutBytes(std::uint8_t* p, const void* data, std::size_t n) {
+    p = PutU32(p, static_cast<std::uint32_t>(n));
+    if (n > 0) std::memcpy(p, data, n);
+    return p + n;
+}
+
+std::uint8_t* PutValue(std::uint8_t* p, const Value& v) {
+    *p++ = static_cast<std::uint8_t>(v.type());
+    switch (v.type()) {
+        case Value::Type::Null: return p;
+        case Value::Type::Bool: *p++ = v.asBool() ? 1 : 0; return p;
+        case Value::Type::Int32: return PutU32(p, static_cast<std::uint32_t>(v.asInt()));
+        case Value::Type::Int64: return PutU64(p, static_cast<std::uint64_t>(v.asInt()));
         case Value::Type::Double: {
             double d = v.asDouble();
             std::uint64_t bits;
             std::memcpy(&bits, &d, sizeof bits);
-            PutU64(out, bits);
-            break;
+            return PutU64(p, bits);
         }
-        case Value::Type::String: PutBytes(out, v.asString().data(), v.asString().size()); break;
-        case Value::Type::Bytes: PutBytes(out, v.asBytes().data(), v.asBytes().size()); break;
+        case Value::Type::String: return PutBytes(p, v.asString().data(), v.asString().size());
+        case Value::Type::Bytes: return PutBytes(p, v.asBytes().data(), v.asBytes().size());
         case Value::Type::Array:
-            PutU32(out, static_cast<std::uint32_t>(v.asArray().size()));
-            for (const auto& e : v.asArray()) PutValue(out, e);
-            break;
+            p = PutU32(p, static_cast<std::uint32_t>(v.asArray().size()));
+            for (const auto& e : v.asArray()) p = PutValue(p, e);
+            return p;
         case Value::Type::Map:
-            PutU32(out, static_cast<std::uint32_t>(v.asMap().size()));
-            for (const auto& [k, e] : v.asMap()) {
-                PutBytes(out, k.data(), k.size());
-                PutValue(out, e);
-            }
-            break;
+            p = PutU32(p, static_cast<std::uint32_t>(v.asMap().size()));
+            for (const auto& [k, e] : v.asMap()) p = PutValue(PutBytes(p, k.data(), k.size()), e);
+            return p;
     }
+    return p;
 }
 
 class Reader {
@@ -188,12 +210,13 @@ private:
 }  // namespace
 
 void WireCodec::AppendFrame(const Message& m, std::vector<std::uint8_t>& out) {
+    std::size_t body = 1;
+    for (const auto& f : m.fields) body += Size(f);
     std::size_t start = out.size();
-    PutU32(out, 0);
-    out.push_back(static_cast<std::uint8_t>(m.type));
-    for (const auto& f : m.fields) PutValue(out, f);
-    std::uint32_t body = static_cast<std::uint32_t>(out.size() - start - kHeader);
-    for (int i = 0; i < 4; ++i) out[start + i] = static_cast<std::uint8_t>(body >> (24 - 8 * i));
+    out.resize(start + kHeader + body);
+    std::uint8_t* p = PutU32(out.data() + start, static_cast<std::uint32_t>(body));
+    *p++ = static_cast<std::uint8_t>(m.type);
+    for (const auto& f : m.fields) p = PutValue(p, f);
 }
 
 std::vector<std::uint8_t> WireCodec::EncodeFrame(const Message& m) {
@@ -226,10 +249,6 @@ bool WireCodec::DecodeBody(const std::uint8_t* data, std::size_t size, Message& 
     return MatchesSchema(out, why);
 }
 
-std::size_t WireCodec::EncodedSize(const Value& v) {
-    std::vector<std::uint8_t> out;
-    PutValue(out, v);
-    return out.size();
-}
+std::size_t WireCodec::EncodedSize(const Value& v) { return Size(v); }
 
 }  // namespace rooms
