@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/Application.h"
+#include "app/Settings.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "frontend/GameSelectionController.h"
@@ -251,6 +252,11 @@ void ButtonController::OnInfoOKClicked() {
 }
 
 void ButtonController::OnSkipClicked() { OnInfoOKClicked(); }
+
+void ButtonController::OnWikiLinkClicked() {
+    if (isMultiTouch() || !CheckInternet()) return;
+    app::Application::OpenURL(app::Settings::Current().GetString("rulesArticleAddress"));
+}
 
 // ---- game selection -----------------------------------------------------------------
 

@@ -51,6 +51,9 @@ public:
     void OnNextPrevButtonClicked();
     void OnInfoOKClicked();
     void OnSkipClicked();
+    // The encyclopedia article on the game; its address is the settings'
+    // "rulesArticleAddress" (none: nothing opens).
+    void OnWikiLinkClicked();
 
     // ---- game selection ----
     void OnComputerModeClicked();

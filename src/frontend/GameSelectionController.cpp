@@ -16,7 +16,6 @@
 #include "services/ThirdPartyController.h"
 #include "tween/Tweens.h"
 #include "ui/Button.h"
-#include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
 #include "ui/Text.h"
@@ -294,11 +293,6 @@ int GameSelectionController::getColorIndex(const std::string& name) {
     return -1;
 }
 
-std::optional<std::string> GameSelectionController::getColorName(int index) {
-    if (index < 0 || index >= static_cast<int>(kPickerOrder.size())) return std::nullopt;
-    return kPickerOrder[index];
-}
-
 // ---- leaving a page and starting play -----------------------------------------------
 
 void GameSelectionController::SetBackToNormal() {
@@ -371,16 +365,4 @@ void GameSelectionController::HideUpdateScreen() {
         _gameSelectUpdateScreen->transform().localScale = {0, 0, 0};
         _gameSelectUpdateScreen->SetActive(false);
     });
-}
-
-void GameSelectionController::FadeInOut(engine::GameObject* object, bool show, float time) {
-    auto* group = object != nullptr ? object->GetComponent<ui::CanvasGroup>() : nullptr;
-    if (group == nullptr) return;
-    if (show) {
-        group->alpha = 0;
-        object->SetActive(true);
-        tween::Fade(*group, 1.0f, time);
-    } else {
-        tween::Fade(*group, 0.0f, time).OnComplete([object] { object->SetActive(false); });
-    }
 }

@@ -8,7 +8,6 @@
 // playerSprite) and the shared one of GameObj::COLORS, which the seat colour
 // buttons "pColor1".."pColor4" follow.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,14 +63,12 @@ public:
     void HideSelectedColorScheme();
     void CompColorSelected(const std::string& name);
     static int getColorIndex(const std::string& name);
-    static std::optional<std::string> getColorName(int index);
     void SetBackToNormal();
     void OnAnimCompleted(engine::GameObject* page);
     void PlayGame();
     void AssignPlayerCount();
     void ShowUpdateScreen();
     void HideUpdateScreen();
-    void FadeInOut(engine::GameObject* object, bool show, float time);
 
 private:
     // The seat panel of the current player count.

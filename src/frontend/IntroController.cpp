@@ -11,7 +11,6 @@
 #include "engine/SceneManager.h"
 #include "frontend/ButtonController.h"
 #include "frontend/MenuPopup.h"
-#include "frontend/StorePage.h"
 #include "match/state/AudioSources.h"
 #include "match/state/GameManager.h"
 #include "match/state/GameObj.h"
@@ -343,10 +342,6 @@ void IntroController::ShowLoadingProgressScreen() { SetActive(LoadingProgressScr
 
 // The overlay itself stays active; only its spinner would stop.
 void IntroController::HideLoadingProgressScreen() {}
-
-void IntroController::alertButtonClicked(const std::string& btnName) {
-    if (btnName == "Yes" && Settings() != nullptr) StorePage::Open(Settings()->app_id);
-}
 
 // ---- exit popup ---------------------------------------------------------------------
 

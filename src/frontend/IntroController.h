@@ -58,8 +58,6 @@ public:
     void HideGamePromotion();
     void ShowLoadingProgressScreen();
     void HideLoadingProgressScreen();
-    void alertButtonClicked(const std::string& btnName);
-    void IOS_Modification() {}
 
     // The exit popup.
     void ShowExitPopup();

@@ -16,7 +16,7 @@ void MenuPopup::Close(engine::GameObject& inner, float duration, std::function<v
     tween::Scale(inner, 0.0f, duration).SetEase(tween::Ease::InBack).OnComplete(std::move(done));
 }
 
-void MenuPopup::Park(engine::GameObject& object, bool keepActive) {
+void MenuPopup::Park(engine::GameObject& object) {
     object.transform().localScale = {0, 0, 0};
-    if (!keepActive) object.SetActive(false);
+    object.SetActive(false);
 }

@@ -18,6 +18,6 @@ public:
     static void Open(engine::GameObject& root, engine::GameObject& inner, float duration, std::function<void()> done);
     // Tweens `inner` to scale 0; `done` runs when the tween completes.
     static void Close(engine::GameObject& inner, float duration, std::function<void()> done);
-    // Scale 0 at once (and inactive unless `keepActive`).
-    static void Park(engine::GameObject& object, bool keepActive = false);
+    // Scale 0 at once, and inactive.
+    static void Park(engine::GameObject& object);
 };

@@ -102,6 +102,9 @@ void BuildSelection() {
     selection->backBtn = SceneKit::Button("BackButton", canvas, {-440, 850}, {110, 110}, "Icon_Back", "",
                                           Handler(&ButtonController::OnBackButtonClicked));
 
+    selection->_userGuideBtn = SceneKit::Button("VideoGuideButton", canvas, {440, 850}, {110, 110}, "Icon_Play", "",
+                                                Handler(&ButtonController::OnVideoGuideClicked));
+
     GameObject* modes = SceneKit::Make("ModeButtons", canvas, {0, 0}, {1080, 1200});
     const std::array<std::tuple<const char*, const char*, void (ButtonController::*)()>, 4> modeButtons = {{
         {"ComputerMode", "VS COMPUTER", &ButtonController::OnComputerModeClicked},

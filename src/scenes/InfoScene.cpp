@@ -60,6 +60,10 @@ void BuildInfo() {
     info->OkBtn->Find("Label")->SetName("Text");
     SceneKit::Button("SkipButton", canvas, {440, 850}, {180, 100}, "Button_Gray", "SKIP",
                      Handler(&ButtonController::OnSkipClicked));
+    SceneKit::Button("WikiButton", canvas, {0, -860}, {420, 90}, "Button_Orange", "MORE ABOUT LUDO",
+                     Handler(&ButtonController::OnWikiLinkClicked));
+    info->_userGuideBtn = SceneKit::Button("VideoGuideButton", canvas, {-440, 850}, {110, 110}, "Icon_Play", "",
+                                           Handler(&ButtonController::OnVideoGuideClicked));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "account/ServerRequest.h"
 #include "engine/World.h"
 #include "frontend/GameSelectionController.h"
 #include "frontend/MenuFixture.h"
@@ -8,6 +9,7 @@
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
+#include "ui/Text.h"
 
 using prefs::PlayerPrefs;
 
@@ -196,6 +198,25 @@ TEST_F(Selection, NameFieldsClearTheDefaultNameAndKeepTheStoredOneWhenLeftEmpty)
     Tap("Canvas/LocalScreen/LetsPlayButton");
     host.Step();
     EXPECT_EQ(PlayerPrefs::GetString("Player1"), "Ravi");
+}
+
+TEST_F(Selection, EachModeButtonShowsItsPlayerCountOnlyWhenThereIsOne) {
+    ServerRequest& server = *ServerRequest::_obj;
+    server.compCountString = "1,204";
+    server.localCountString = "";
+    server.multiCountString = "57";
+    server.privateCountString = "09";
+    Open("GameSelection");
+    const std::vector<std::pair<const char*, const char*>> badges = {
+        {"ComputerMode", "1,204"}, {"LocalMode", nullptr}, {"OnlineMode", "57"}, {"ChallengeMode", "09"}};
+    for (const auto& [mode, count] : badges) {
+        SCOPED_TRACE(mode);
+        const std::string badge = std::string("Canvas/ModeButtons/") + mode + "/playerCount";
+        ASSERT_EQ(Shown(badge), count != nullptr);
+        if (count) {
+            EXPECT_EQ(Find(badge + "/count")->GetComponent<ui::Text>()->text, count);
+        }
+    }
 }
 
 TEST_F(Selection, ClosingTheUpdatePopupClosesThePageBeneath) {

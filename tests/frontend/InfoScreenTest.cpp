@@ -1,6 +1,10 @@
 #include <string>
 
+#include "app/Application.h"
+#include "app/Settings.h"
+#include "fixtures/ScratchFolder.h"
 #include "frontend/InfoController.h"
+#include "services/ThirdPartyController.h"
 #include "frontend/MenuFixture.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -64,6 +68,32 @@ TEST_F(RulesPager, AsTheTutorialItReadsPlayAndOpensTheBoard) {
         for (int page = 1; page <= 9; ++page) Tap("Canvas/NextButton");
         Tap("Canvas/OkButton");
         EXPECT_TRUE(host.RunUntil([] { return ActiveScene() == "LudoBoard"; }, 1));
+    }
+}
+
+TEST_F(RulesPager, TheArticleLinkNeedsTheNetwork) {
+    fixtures::ScratchFolder folder;
+    const std::string settings = folder.File("settings.json");
+    fixtures::ScratchFolder::Write(settings, R"({"rulesArticleAddress": "https://encyclopedia.test/Ludo"})");
+    ASSERT_TRUE(app::Settings::Current().Load(settings));
+    Open("InfoScreen");
+    auto& opened = app::Application::Context().openedUrls;
+    SetInternet(false);
+    Tap("Canvas/WikiButton");
+    EXPECT_TRUE(opened.empty());
+    SetInternet(true);
+    Tap("Canvas/WikiButton");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://encyclopedia.test/Ludo"}));
+}
+
+TEST_F(RulesPager, TheVideoGuideButtonShowsOnlyWhenTheConfigurationSaysSo) {
+    for (const char* scene : {"InfoScreen", "GameSelection"}) {
+        for (int on : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(scene) + " " + std::to_string(on));
+            ThirdPartyController::_instance->isShowVideoGuideline = on;
+            Open(scene);
+            EXPECT_EQ(Shown("Canvas/VideoGuideButton"), on == 1);
+        }
     }
 }
 
