@@ -2,10 +2,8 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "frontend/ButtonController.h"
 #include "frontend/MenuFixture.h"
 #include "match/GameController.h"
-#include "match/state/EscapeEvent.h"
 #include "services/ThirdPartyController.h"
 
 namespace {
@@ -95,10 +93,6 @@ TEST_F(BackKey, OnTheBoardsRatePopupItClosesThatPopup) {
     GameObj::modeSelected = "ComputerMode";
     GameObj::isComputerMode = true;
     Open("LudoBoard");
-    // The board scene has no dispatcher of its own yet.
-    engine::GameObject* keys = engine::GameObject::Create("Keys");
-    keys->AddComponent<ButtonController>();
-    keys->AddComponent<EscapeEvent>();
     engine::GameObject* popup = GameController::_instance->RateUsScreen;
     popup->SetActive(true);
     GameObj::screenName = "RateUsPopUp";
