@@ -407,7 +407,6 @@ void IntroController::OnYesAndNoButton(const std::string& btnName) {
 void IntroController::ShowInviteEarnScreen() {
     if (_inviteEarnScreen == nullptr) return;
     if (Settings() != nullptr) Settings()->ShowBanner();
-    GameObj::screenName = "";
     _inviteEarnScreen->SetActive(true);
     _inviteEarnScreen->transform().localScale = {1, 1, 1};
     GameObj::screenName = "InviteEarnScreen";
