@@ -17,6 +17,7 @@
 #include "match/PlayerController.h"
 #include "match/TileController.h"
 #include "match/state/AudioController.h"
+#include "match/state/AudioSources.h"
 #include "match/state/BuildSettings.h"
 #include "match/state/GameManager.h"
 #include "match/state/GameObjectExtensions.h"
@@ -115,6 +116,7 @@ void GameController::OnSceneLoaded() {
 }
 
 void GameController::Start() {
+    if (AudioSources::_obj != nullptr) AudioSources::_obj->StopIntroMusic();
     SetActive(tapDisablePatch, false);
     if (Utility::_obj != nullptr) Utility::_obj->ToastMessageObject = _toastObj;
     doVibrate = false;
@@ -988,6 +990,7 @@ void GameController::ShowGameOverScreen(const std::string&) {
     PlayerPrefs::SetInt("TOTAL_GAMEPLAY", played);
     const int every = gm != nullptr ? gm->ratePopupOccurance : 2;
     ratePopupDue_ = PlayerPrefs::GetInt("APP_RATED") == 0 && every > 0 && played % every == 0;
+    if (AudioSources::_obj != nullptr) AudioSources::_obj->PlayAndStopIntroMusic();
     SaveData::SaveLocalData();
     SetActive(tapDisablePatch, true);
     StartCoroutine(CallFunctionWithDelay(1.5f, [this] { ShowVideoAdWithDelay(); }));

@@ -427,7 +427,7 @@ void BuildBoard() {
 
     GameObject* online = Make("MultiplayerController", canvas);
     online->AddComponent<MultiplayerController>()->_smileyObjectParent = Make("Smileys", canvas);
-    Make("AudioController", canvas)->AddComponent<AudioController>();
+    Make("AudioController", canvas)->AddComponent<AudioController>()->UseCatalogueClips();
     GameObject* keys = Make("ButtonController", canvas);
     keys->AddComponent<ButtonController>();
     keys->AddComponent<EscapeEvent>();

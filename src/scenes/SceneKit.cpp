@@ -71,7 +71,7 @@ engine::GameObject* SceneKit::Layer(const std::string& name, engine::GameObject*
 engine::GameObject* SceneKit::Controllers(engine::GameObject* canvas) {
     engine::GameObject* controllers = Make("Controllers", canvas);
     controllers->AddComponent<ButtonController>();
-    controllers->AddComponent<AudioController>()->_click = "click";
+    controllers->AddComponent<AudioController>()->UseCatalogueClips();
     controllers->AddComponent<EscapeEvent>();
     return controllers;
 }

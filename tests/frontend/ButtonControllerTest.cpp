@@ -10,6 +10,7 @@
 #include "input/Input.h"
 #include "match/state/EscapeEvent.h"
 #include "match/state/GameObj.h"
+#include "media/SilentAudioDevice.h"
 #include "sdk/EventLog.h"
 #include "ui/EventSystem.h"
 
@@ -40,8 +41,11 @@ protected:
     }
     ~ButtonControllerTest() override { engine::SetLogLevel(engine::LogLevel::Info); }
 
-    long Clicks() const {
-        return std::count(log.lines().begin(), log.lines().end(), std::string("[debug] sound: click"));
+    // Clicks heard on the silent device since the last Clear.
+    static int Clicks() { return media::SilentAudioDevice::Current()->Count(media::AudioAction::Play, "Click"); }
+    void Clear() {
+        log.Clear();
+        media::SilentAudioDevice::Current()->Clear();
     }
     bool Logged(const std::string& fragment) const { return log.Contains(fragment); }
 
@@ -69,7 +73,7 @@ TEST_F(ButtonControllerTest, BackKeyActsOnTheScreenNameAlone) {
         SCOPED_TRACE(c.screen);
         GameObj::screenName = c.screen;
         GameObj::isJoining = true;
-        log.Clear();
+        Clear();
         probe->armed = true;
         device.host.Step();
         EXPECT_EQ(probe->requestedScene, c.scene);
@@ -106,7 +110,7 @@ TEST_F(ButtonControllerTest, HandlerStepsTouchGuardConnectivityGateEventAndCall)
     net::Reachability::SetOverride(net::NetworkReachability::ReachableViaLocalAreaNetwork);
     device.host.input().TouchBegin(0, {100, 100});
     device.host.input().TouchBegin(1, {200, 200});
-    log.Clear();
+    Clear();
     buttons->OnVideoGuideClicked();
     EXPECT_TRUE(opened.empty()) << "two fingers: ignored";
     EXPECT_FALSE(Logged("toast:"));

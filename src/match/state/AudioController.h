@@ -1,22 +1,29 @@
 #pragma once
-// The scene's sound-effect player; effects sound only while "IsSound" is 0.
-// A clip is named by the scene; an empty name is silence.
-
-#include <string>
+// The scene's sound-effect player: one effect source on its own object and
+// the clips the scene supplies. Effects sound only while "IsSound" reads 0,
+// read at each call; two effects asked at once both sound.
 
 #include "engine/Behaviour.h"
+#include "media/AudioClip.h"
+
+namespace media {
+class AudioSource;
+}
 
 class AudioController : public engine::Behaviour {
 public:
     static inline thread_local AudioController* _instance = nullptr;
 
-    std::string _click, _intro, _jump, _kill, _safe, _actived, _dice, _win, _success, _gameover, _fastmove,
+    media::AudioSource* audioSource = nullptr;
+    media::AudioClipPtr _click, _intro, _jump, _kill, _safe, _actived, _dice, _win, _success, _gameover, _fastmove,
         _chatReceived, _chatNotification, _coins;
 
     void Awake() override;
     void OnDestroy() override;
 
-    void PlaySoundClip(const std::string& _clip);
+    // No clip: silence.
+    void PlaySoundClip(const media::AudioClipPtr& _clip);
+    // Cuts every effect still sounding (the capture's ends with the token's trip home).
     void StopKillSound();
 
     void PlayClickSound() { PlaySoundClip(_click); }
@@ -33,4 +40,7 @@ public:
     void PlayChatReceivedSound() { PlaySoundClip(_chatReceived); }
     void PlayChatNotificationSound() { PlaySoundClip(_chatNotification); }
     void PlayCoinSound() { PlaySoundClip(_coins); }
+
+    // Every effect clip from the sound catalogue.
+    void UseCatalogueClips();
 };
