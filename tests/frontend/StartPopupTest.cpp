@@ -232,6 +232,31 @@ TEST_F(StartPopups, ThePromotionShowsOnlyGamesOfItsListWhateverTheStoredCounter)
     EXPECT_FALSE(Shown("Canvas/GamePromotion"));
 }
 
+TEST_F(StartPopups, WithASecondFingerDownOnlyTheUnguardedHandlersAct) {
+    Boot();
+    GamePromotionManager& promotion = *GamePromotionManager::_instance;
+    promotion.isGamePromotionOn = 1;
+    promotion.isGamePromotionPopupCounter = 1;
+    promotion.remainderCounter = 0;
+    promotion.promotionGameList = {{nullptr, "app.one"}};
+    promotion.totalPromotionGameList = 1;
+    Open("IntroScreen");
+    Settle();
+    ASSERT_TRUE(Shown("Canvas/GamePromotion"));
+    host.input().TouchBegin(7, {5, 5});  // a finger resting on the screen's corner
+    host.Step();
+    Tap("Canvas/GamePromotion/Panel/BtnContainer/CloseButton");
+    Settle();
+    EXPECT_FALSE(Shown("Canvas/GamePromotion"));
+    Tap("Canvas/Menu/PlayButton");
+    host.Step(2);
+    EXPECT_EQ(ActiveScene(), "IntroScreen");
+    host.input().TouchEnd(7, {5, 5});
+    host.Step(2);
+    Tap("Canvas/Menu/PlayButton");
+    EXPECT_TRUE(host.RunUntil([] { return ActiveScene() == "GameSelection"; }, 1));
+}
+
 TEST_F(StartPopups, TheUpdatePopupComesOnTheFirstAndEighthVisitOfARun) {
     Boot();
     ThirdPartyController::_instance->isNewVersionAvailable = true;
