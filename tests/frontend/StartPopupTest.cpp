@@ -55,6 +55,16 @@ protected:
         DailyRewardManager::_instance->CancelInvoke();  // a countdown of an earlier visit
         Open("IntroScreen");
     }
+    // The promotion popup offered on every intro visit, with these games.
+    static GamePromotionManager& PromoteOnEveryVisit(std::vector<PromotionGamesData> games, int total) {
+        GamePromotionManager& promotion = *GamePromotionManager::_instance;
+        promotion.isGamePromotionOn = 1;
+        promotion.isGamePromotionPopupCounter = 1;
+        promotion.remainderCounter = 0;
+        promotion.promotionGameList = std::move(games);
+        promotion.totalPromotionGameList = total;
+        return promotion;
+    }
     static bool CountdownRuns() { return DailyRewardManager::_instance->IsInvoking("UpdateTimeRemaining"); }
 };
 
@@ -209,12 +219,8 @@ TEST_F(StartPopups, PeriodsBelowOneNeverMakeAPopupDue) {
 
 TEST_F(StartPopups, ThePromotionShowsOnlyGamesOfItsListWhateverTheStoredCounter) {
     Boot();
-    GamePromotionManager& promotion = *GamePromotionManager::_instance;
-    promotion.isGamePromotionOn = 1;
-    promotion.isGamePromotionPopupCounter = 1;
-    promotion.remainderCounter = 0;
-    promotion.promotionGameList = {{nullptr, "app.one"}, {nullptr, "app.two"}};
-    promotion.totalPromotionGameList = 5;  // more than the list holds
+    // The list says five games but holds two.
+    GamePromotionManager& promotion = PromoteOnEveryVisit({{nullptr, "app.one"}, {nullptr, "app.two"}}, 5);
     PlayerPrefs::SetInt("GamePromotionCurrentPopup", -3);
     Open("IntroScreen");
     Settle();
@@ -234,12 +240,7 @@ TEST_F(StartPopups, ThePromotionShowsOnlyGamesOfItsListWhateverTheStoredCounter)
 
 TEST_F(StartPopups, WithASecondFingerDownOnlyTheUnguardedHandlersAct) {
     Boot();
-    GamePromotionManager& promotion = *GamePromotionManager::_instance;
-    promotion.isGamePromotionOn = 1;
-    promotion.isGamePromotionPopupCounter = 1;
-    promotion.remainderCounter = 0;
-    promotion.promotionGameList = {{nullptr, "app.one"}};
-    promotion.totalPromotionGameList = 1;
+    PromoteOnEveryVisit({{nullptr, "app.one"}}, 1);
     Open("IntroScreen");
     Settle();
     ASSERT_TRUE(Shown("Canvas/GamePromotion"));
