@@ -938,7 +938,47 @@ void GameController::AdjustLocalHUD() {
         }
         if (playerIcons[corner - 1] != nullptr)
             if (GameObject* icon = playerIcons[corner - 1]->Find("player")) icon->transform().sizeDelta = {55, 55};
+        LayOutLocalCorner(corner);
     }
+}
+
+// Corner 1 bottom left, 2 top left, 3 top right, 4 bottom right; the far
+// corners (2 and 3) turned over for the players across the device.
+void GameController::LayOutLocalCorner(int corner) {
+    const bool far = corner == 2 || corner == 3;
+    const float side = corner <= 2 ? -1.f : 1.f;
+    const float iconY = far ? 335.f : -325.f;
+    const float flip = far ? -1.f : 1.f;
+    auto place = [](GameObject* o, Vector2 at) {
+        if (o != nullptr) o->transform().anchoredPosition = at;
+    };
+    auto turn = [](GameObject* o, float degrees) {
+        if (o != nullptr) o->transform().localRotationZ = degrees;
+    };
+    auto scaleY = [](GameObject* o, float y) {
+        if (o != nullptr) o->transform().localScale.y = y;
+    };
+    GameObject* icon = playerIcons[corner - 1];
+    GameObject* name = playerNames != nullptr ? playerNames->Find("Player" + std::to_string(corner) + "Text") : nullptr;
+    GameObject* die = dices[corner - 1];
+    GameObject* roll = nullptr;
+    if (auto* dc = die != nullptr ? die->GetComponent<DiceController>() : nullptr) roll = dc->animController;
+    place(icon, {side * 190, iconY});
+    place(name, {side * 190, far ? 385.f : -375.f});
+    // The die's box holds the face and the rolling die.
+    place(die != nullptr ? die->parent() : nullptr, {side * 95, iconY});
+    scaleY(bgHubs[corner - 1] != nullptr ? bgHubs[corner - 1]->Find("Hud") : nullptr, flip);
+    scaleY(icon != nullptr ? icon->Find("player") : nullptr, flip);
+    scaleY(die, flip);
+    scaleY(roll, flip);
+    turn(name, far ? 180.f : 0.f);
+    turn(playerTimer[corner - 1], far ? 180.f : 0.f);
+    if (GameObject* history = playerHistory[corner - 1])
+        for (int e = 1; e <= 3; ++e)
+            if (GameObject* text = history->Find("text" + std::to_string(e))) {
+                turn(text, far ? 180.f : 0.f);
+                text->transform().anchoredPosition.y = flip * (40.f - 20 * e);
+            }
 }
 
 void GameController::ShowActiveNonOnlineBoxes() {

@@ -181,6 +181,7 @@ public:
     void DressTokens(int corner, int colorIndex);
     void SetNameLabel(int corner, const std::string& text);
     void AdjustLocalHUD();
+    void LayOutLocalCorner(int corner);
 
     // ---- results ----
     void ShowGameOverScreen(const std::string& gameOverType);

@@ -243,6 +243,8 @@ void BuildBoard() {
             GameObject* pointer = Make("Indicator", token, {0, 30}, {20, 20});
             AddImage(pointer, engine::Color::White());
             pointer->SetActive(false);
+            // Shown when its seat is taken.
+            token->SetActive(false);
             set[piece] = token;
         }
     }
@@ -319,6 +321,7 @@ void BuildBoard() {
     gc->winnerDetailsBtn = MakeButton("WinnerDetailsButton", canvas, {450, 880}, "Icon_Info", {90, 90});
     gc->removePlayerBtn = MakeButton("RemovePlayerButton", canvas, {450, 880}, "Icon_User", {90, 90});
     OnTap(gc->removePlayerBtn, [gc](GameObject*) { gc->ShowRemoveButtonScreen(); });
+    gc->removePlayerBtn->SetActive(false);  // pass-and-play shows it
     gc->diceCheat = MakeText("DiceCheat", canvas, {0, -880});
 
     auto screen = [&](const char* name) {
