@@ -197,6 +197,10 @@ void ThirdPartyController::InitVariables() {
 }
 
 engine::Routine ThirdPartyController::FetchJSONData() {
+    if (jsonUrl.empty()) {  // a deployment names it in its settings file
+        engine::LogInfo("configuration: no address set; keeping the built-in values");
+        co_return;
+    }
     auto request = net::HttpClient::Current().Get(jsonUrl);
     co_await request;
     if (request->isError()) {

@@ -6,6 +6,7 @@
 
 #include "app/Application.h"
 #include "app/DeviceIdentity.h"
+#include "engine/Log.h"
 #include "fixtures/ScopedEnv.h"
 #include "fixtures/ServicesDevice.h"
 #include "fixtures/TestHttpServer.h"
@@ -257,6 +258,18 @@ TEST_F(ConfigurationTest, RepliesThatChangeNothing) {
     refused.Deliver();
     EXPECT_FALSE(refused.record->isJSONFetched);
     EXPECT_EQ(Fields(*refused.record), builtIns);
+}
+
+TEST_F(ConfigurationTest, NoAddressMeansNoRequestAndTheBuiltIns) {
+    const auto builtIns = BuiltIns();
+    engine::LogCapture log;
+    ServicesDevice device(fixtures::OnlineWith(""));
+    device.host.Step();
+    device.Deliver();
+    EXPECT_FALSE(device.record->isJSONFetched);
+    EXPECT_EQ(Fields(*device.record), builtIns);
+    EXPECT_TRUE(log.Contains("configuration: no address set"));
+    EXPECT_FALSE(log.Contains("download failed"));
 }
 
 TEST_F(ConfigurationTest, MissingAndMalformedKeys) {
