@@ -164,6 +164,11 @@ GameObject* MakeSwitch(const std::string& name, GameObject* parent, Vector2 at) 
     return o;
 }
 
+// Dark writing for every text under `root` (the panels are light).
+void Ink(GameObject* root) {
+    for (ui::Text* text : root->GetComponentsInChildren<ui::Text>(true)) text->color = engine::Color::FromBytes(40, 40, 60);
+}
+
 // A panel over the board: a dimmed blocker with a framed panel.
 GameObject* MakePanel(GameObject* screen, Vector2 size) {
     AddImage(screen, engine::Color::Black().WithAlpha(0.6f));
@@ -210,9 +215,10 @@ void BuildBoard() {
     for (int n = 0; n < kSquareCount; ++n) {
         GameObject* square =
             Make("Tile" + std::to_string(n), squares, CellToBoard(SquareCell(n)), {kSquareSize, kSquareSize});
-        AddImage(square, engine::Color::White());
+        ui::Image* picture = AddImage(square, engine::Color::White());
         auto* tile = square->AddComponent<TileController>();
         tile->isStop = std::find(kSafeSquares.begin(), kSafeSquares.end(), n) != kSafeSquares.end();
+        if (GameController::isDotEffect(n) || n >= 88) picture->sprite = art::Sprites::Get(tile->isStop ? "Square_Safe" : "Square");
         tile->isHomePath = n >= 56 && n <= 87 && !(n >= 61 && n <= 64) && !(n >= 70 && n <= 73) && !(n >= 79 && n <= 82);
         tile->isFinalBox = n >= 88;
         tile->isHome = n >= 52 && !tile->isHomePath && !tile->isFinalBox;
@@ -422,6 +428,9 @@ void BuildBoard() {
     Make("ss", gc->GameOverSS);
     gc->WinCup = Make("WinCup", frame, {0, 50}, {120, 120});
     AddImage(gc->WinCup, engine::Color::White())->sprite = art::Sprites::Get("Trophy_1");
+
+    for (GameObject* panel : {gc->gameOverScreen, gc->pauseScreen, gc->removePlayerScreen, gc->removePlayerPopup})
+        Ink(panel);
 
     GameObject* patch = screen("TapDisablePatch");
     AddImage(patch, engine::Color::Clear());
