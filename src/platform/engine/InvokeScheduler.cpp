@@ -36,13 +36,14 @@ std::size_t InvokeScheduler::pendingCount() const {
 
 void InvokeScheduler::Step(double scaledTicks) {
     const std::uint64_t firstNew = nextOrder_;  // requested from here on: next step
+    const std::uint64_t step = ++steps_;
     const double now = scaledTicks + 1e-9;
     for (;;) {
         // The earliest due call among those requested before this step.
         std::size_t best = calls_.size();
         for (std::size_t i = 0; i < calls_.size(); ++i) {
             const Call& c = calls_[i];
-            if (c.cancelled || c.order >= firstNew || c.due > now) continue;
+            if (c.cancelled || c.order >= firstNew || c.ranInStep == step || c.due > now) continue;
             if (best == calls_.size() || c.due < calls_[best].due ||
                 (c.due == calls_[best].due && c.order < calls_[best].order))
                 best = i;
@@ -52,9 +53,9 @@ void InvokeScheduler::Step(double scaledTicks) {
         Call call = calls_[best];
         if (call.period >= 0) {
             // Stays pending (so IsInvoking holds and a cancel inside the run
-            // sticks), but is not due again in this step.
+            // sticks) with its request order, but runs at most once a step.
             calls_[best].due += std::max(call.period, 1.0);
-            calls_[best].order = nextOrder_++;
+            calls_[best].ranInStep = step;
         } else {
             calls_[best].cancelled = true;
         }

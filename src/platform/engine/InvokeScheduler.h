@@ -6,7 +6,8 @@
 //    time reaches it; calls due in one step run by due time, then in the order
 //    they were requested. A call requested during the invocation step runs at
 //    the earliest in the next frame's.
-//  - A repeating call is next due one period after its previous due time.
+//  - A repeating call is next due one period after its previous due time; it
+//    runs at most once per step and keeps the order of its first request.
 //  - Cancel(owner, name) drops every pending call of that name on that owner;
 //    a repeating call cancelled from inside its own run does not come back.
 //  - Calls run whether or not the behaviour is enabled or its object active,
@@ -37,11 +38,13 @@ private:
         std::string method;
         double due;
         double period;  // < 0: once
-        std::uint64_t order;
+        std::uint64_t order;  // of the request
+        std::uint64_t ranInStep = 0;
         bool cancelled = false;
     };
     std::vector<Call> calls_;
     std::uint64_t nextOrder_ = 0;
+    std::uint64_t steps_ = 0;
 };
 
 }  // namespace engine

@@ -85,6 +85,14 @@ TEST_F(TimingTest, CallsDueInOneFrameRunByDueTimeThenRequestOrder) {
     EXPECT_EQ(b->calls, expected);
 }
 
+TEST_F(TimingTest, ARepeatingCallKeepsItsRequestOrderAmongCallsDueWithIt) {
+    b->InvokeRepeating("tick", 0.1f, 0.1f);
+    b->Invoke("other", 0.2f);
+    Run(12);
+    std::vector<std::pair<std::string, int>> expected = {{"tick", 6}, {"tick", 12}, {"other", 12}};
+    EXPECT_EQ(b->calls, expected);
+}
+
 TEST_F(TimingTest, TimeScaleZeroFreezesScaledWorkButNotRealTimeWaits) {
     std::vector<std::string> log;
     auto scaled = [&]() -> Routine {
