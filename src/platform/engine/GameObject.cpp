@@ -197,7 +197,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 // ---- Instantiate / Destroy / DontDestroyOnLoad --------------------------------------
 
 GameObject* GameObject::CloneTree(const GameObject& src, GameObject* parent, CloneMap& map,
-                                  std::vector<Component*>& made) {
+                                  std::vector<Component*>& made, const GameObject* rootCopy) {
     GameObject* copy = GameObject::Create(src.name(), parent);
     map[&src] = copy;
     copy->SetTag(src.tag());
@@ -212,7 +212,10 @@ GameObject* GameObject::CloneTree(const GameObject& src, GameObject* parent, Clo
         made.push_back(cc.get());
         copy->AttachComponent(std::move(cc));
     }
-    for (GameObject* child : src.children()) CloneTree(*child, copy, map, made);
+    // A copy placed inside its original's subtree is not copied into itself.
+    if (!rootCopy) rootCopy = copy;
+    for (GameObject* child : src.children())
+        if (child != rootCopy) CloneTree(*child, copy, map, made, rootCopy);
     return copy;
 }
 

@@ -85,7 +85,7 @@ private:
     friend void DontDestroyOnLoad(GameObject*);
     GameObject();
     static GameObject* CloneTree(const GameObject& src, GameObject* parent, CloneMap& map,
-                                 std::vector<Component*>& made);
+                                 std::vector<Component*>& made, const GameObject* rootCopy = nullptr);
 
     void AttachComponent(std::unique_ptr<Component> c);
     template <class Fn> void ForEachInSubtree(bool includeInactive, Fn&& fn) const;

@@ -184,10 +184,12 @@ void World::Activate(GameObject& object) {
     for (GameObject* o : subtree) {
         for (Component* c : ComponentsOf(*o)) {
             if (!o->activeInHierarchy_) break;  // a callback deactivated it again
-            if (!c->awoken_ && awakeBatch_ == 0)
+            if (c->awoken_)
+                RefreshLive(*c);
+            else if (awakeBatch_ == 0)
                 Awaken(*c);
             else
-                RefreshLive(*c);
+                awakeQueue_.push_back(c);  // wakes with the batch being built
         }
     }
 }
@@ -378,16 +380,20 @@ void World::UnsubscribeSceneLoaded(const Component* owner) {
 
 // ---- application events --------------------------------------------------------
 
+// By index: a notice may tear components down at once (a scene load outside
+// a frame), which clears their slots; those woken during it are not told.
+template <class Fn> void World::NotifyLive(Fn&& fn) {
+    const std::size_t n = awoken_.size();
+    for (std::size_t i = 0; i < n && i < awoken_.size(); ++i)
+        if (Component* c = awoken_[i]; c && c->live_) fn(*c);
+}
+
 void World::SendApplicationPause(bool paused) {
-    auto list = awoken_;
-    for (Component* c : list)
-        if (c && c->live_) c->OnApplicationPause(paused);
+    NotifyLive([&](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::SendApplicationQuit() {
-    auto list = awoken_;
-    for (Component* c : list)
-        if (c && c->live_) c->OnApplicationQuit();
+    NotifyLive([](Component& c) { c.OnApplicationQuit(); });
 }
 
 // ---- objects ---------------------------------------------------------------------

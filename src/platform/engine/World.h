@@ -136,6 +136,7 @@ private:
     void RunStarts();
     void RunUpdates();
     void CompactLiveList();
+    template <class Fn> void NotifyLive(Fn&& fn);
 
     Clock clock_;
     RandomGenerator random_;

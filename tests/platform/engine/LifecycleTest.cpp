@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -214,4 +215,84 @@ TEST(Lifecycle, HierarchyLookupsAndSiblingOrder) {
     EXPECT_EQ(canvas->Find("Board/C"), c);              // child lookups see all
     b->SetParent(canvas);
     EXPECT_TRUE(b->activeInHierarchy());
+}
+
+TEST(Lifecycle, InstantiateInsideTheOriginalsOwnSubtreeCopiesOnlyTheOriginal) {
+    World world;
+    GameObject* row = GameObject::Create("Row");
+    GameObject* label = GameObject::Create("Label", row);
+    struct Case {
+        const char* where;
+        GameObject* parent;
+    } cases[] = {{"under itself", row}, {"under its child", label}};
+    for (const Case& c : cases) {
+        const std::size_t before = world.objectCount();
+        GameObject* copy = Instantiate(*row, c.parent);
+        EXPECT_EQ(copy->parent(), c.parent) << c.where;
+        EXPECT_EQ(world.objectCount(), 2 * before) << c.where;  // the tree as it stood, once more
+        ASSERT_NE(copy->Find("Label"), nullptr) << c.where;
+        EXPECT_EQ(copy->Find("Row(Clone)"), nullptr) << c.where;
+        Destroy(copy);
+        world.Frame();
+    }
+}
+
+TEST(Lifecycle, AnInactiveObjectActivatedWhileASceneIsBuiltWakesWithTheScene) {
+    Journal journal;  // outlives the world, whose teardown still reports
+    World world;
+    GameObject* popup = GameObject::Create("Popup");
+    DontDestroyOnLoad(popup);
+    popup->SetActive(false);
+    popup->AddComponent<Recorder>(&journal, "popup");
+    World::RegisterScene("ShowsPopup", [&] { popup->SetActive(true); });
+    world.LoadScene("ShowsPopup");
+    world.Frame();
+    Journal expected = {"popup:Awake", "popup:OnEnable", "popup:SceneLoaded ShowsPopup", "popup:Start",
+                        "popup:Update"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST(Lifecycle, PauseAndQuitNoticesSkipComponentsThatAnEarlierNoticeDestroyed) {
+    Journal journal;  // outlives the world, whose teardown still reports
+    // Leaves the scene at once, as a handler between frames may.
+    class Leaver : public Behaviour {
+    public:
+        explicit Leaver(Journal* j) : j_(j) {}
+        void OnApplicationPause(bool) override { Leave("pause"); }
+        void OnApplicationQuit() override { Leave("quit"); }
+        void Leave(const std::string& what) {
+            j_->push_back("leaver:" + what);
+            World::Current().LoadScene("AfterNotice");
+        }
+        Journal* j_;
+    };
+    class Listener : public Behaviour {
+    public:
+        explicit Listener(Journal* j) : j_(j) {}
+        void OnApplicationPause(bool) override { j_->push_back("listener:pause"); }
+        void OnApplicationQuit() override { j_->push_back("listener:quit"); }
+        Journal* j_;
+    };
+    World world;
+    World::RegisterScene("AfterNotice", [] {});
+    World::RegisterScene("WithListener", [&] {
+        GameObject* keep = GameObject::Create("Keep");
+        DontDestroyOnLoad(keep);
+        keep->AddComponent<Leaver>(&journal);
+        GameObject::Create("Drop")->AddComponent<Listener>(&journal);
+    });
+    struct Case {
+        const char* notice;
+        std::function<void()> send;
+    } cases[] = {{"pause", [&] { world.SendApplicationPause(true); }},
+                 {"quit", [&] { world.SendApplicationQuit(); }}};
+    for (const Case& c : cases) {
+        for (GameObject* r : world.roots()) Destroy(r);
+        world.Frame();
+        world.LoadScene("WithListener");
+        journal.clear();
+        c.send();
+        EXPECT_EQ(journal, Journal{std::string("leaver:") + c.notice}) << c.notice;
+        EXPECT_EQ(GameObject::FindInScenes("Drop"), nullptr) << c.notice;
+    }
 }
