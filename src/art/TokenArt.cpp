@@ -6,7 +6,7 @@ namespace art {
 namespace {
 constexpr int kSize = 96;
 
-// A round piece seen from above: shadow, dark rim, coloured body, white
+// A round token seen from above: shadow, dark rim, coloured body, white
 // ring, a glossy cap.
 std::shared_ptr<media::Texture> Token(Color seat, bool highlight) {
     Painter p(kSize, kSize);

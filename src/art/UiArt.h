@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the screens: buttons, panels, switches, highlighters, the
+// What the screens are made of: buttons, panels, switches, highlighters, the
 // menu background and plain shapes.
 
 #include "art/SpriteRegistry.h"

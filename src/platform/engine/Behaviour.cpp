@@ -24,7 +24,7 @@ bool Behaviour::IsInvoking() const { return World::Current().invocations().IsPen
 
 std::uint64_t Behaviour::StartCoroutine(Routine routine) {
     if (!gameObject().activeInHierarchy()) {
-        // As on the platform: an inactive object runs no routines.
+        // Deactivation stops routines, so an inactive object starts none.
         LogWarning("routine not started: ", gameObject().name(), " is inactive");
         return 0;
     }

@@ -72,9 +72,9 @@ std::string InputField::Accept(const std::string& c) const {
 void InputField::Update() {
     if (!focused_ || !IsInteractable()) return;
     bool ended = false;
-    utf8::ForEachCharacter(input::Input::inputString(), [&](std::string_view piece) {
+    utf8::ForEachCharacter(input::Input::inputString(), [&](std::string_view character) {
         if (ended) return;
-        std::string c(piece);
+        std::string c(character);
         if (c == "\n" || c == "\r") {
             ended = true;
         } else if (c == "\b") {
