@@ -48,6 +48,9 @@ bool IsMode(const char* mode) { return GameObj::modeSelected == mode; }
 bool IsOfflineMode() { return IsMode("ComputerMode") || IsMode("LocalMode"); }
 
 AudioController* Audio() { return AudioController::_instance; }
+void ShowBanner() {
+    if (ThirdPartyController::_instance != nullptr) ThirdPartyController::_instance->ShowBanner();
+}
 
 ui::Image* ImageOf(GameObject* object) { return object != nullptr ? object->GetComponent<ui::Image>() : nullptr; }
 ui::Image* ChildImage(GameObject* parent, const char* path) {
@@ -795,7 +798,23 @@ void GameController::initPlayers() {
     ShowActiveNonOnlineBoxes();
 }
 
+// Online matches hide the banner, offline ones show it.
+void GameController::Ios_iPad_BannerHide() {
+    if (!GameObj::isOnline)
+        ShowBanner();
+    else if (ThirdPartyController::_instance != nullptr)
+        ThirdPartyController::_instance->HideBanner();
+}
+
+// Pass-and-play offers no vibration switch.
+void GameController::IOS_Modification() {
+    if (!IsMode("LocalMode")) return;
+    for (GameObject* screen : {removePlayerPopup, pauseScreen})
+        if (screen != nullptr) SetActive(screen->Find("settingOption/OptionGroup/VibrationCheckBox"), false);
+}
+
 void GameController::ShowGameLoadingScreen() {
+    Ios_iPad_BannerHide();
     GameObj::screenName = "GameLoading";
     SetActive(GameLoadingScreen, true);
     if (GameLoadingScreen == nullptr) return;
@@ -806,6 +825,7 @@ void GameController::ShowGameLoadingScreen() {
     SetActive(GameLoadingScreen->Find("loadingInstruction/offlineTitle"), !GameObj::isOnline);
     SetActive(GameLoadingScreen->Find("loadingInstruction/onlineTitle"), GameObj::isOnline);
     if (!GameObj::isOnline) Invoke("HideGameLoadingScreen", 2.f);
+    IOS_Modification();
 }
 
 void GameController::HideGameLoadingScreen() {
@@ -1035,6 +1055,7 @@ void GameController::ShowGameOverScreen(const std::string&) {
     SetActive(tapDisablePatch, true);
     StartCoroutine(CallFunctionWithDelay(1.5f, [this] { ShowVideoAdWithDelay(); }));
     StartCoroutine(CallFunctionWithDelay(2.f, [this] { EnableTap(); }));
+    ShowBanner();
 }
 
 void GameController::ShowComputerResult(const std::string& matchType) {
@@ -1157,11 +1178,13 @@ engine::Routine GameController::CallFunctionWithDelay(float timeToDelay, std::fu
 
 void GameController::ShowVideoAdWithDelay() {
     const int c = PlayerPrefs::GetInt("VIDEO_AD_COUNTER");
-    if (c % 3 != 0) {
-        if (ThirdPartyController::_instance != nullptr) ThirdPartyController::_instance->isGameOverInterstitial = true;
-        engine::LogInfo("game over: interstitial");
-    } else {
-        engine::LogInfo("game over: video advertisement");
+    if (ThirdPartyController* ads = ThirdPartyController::_instance) {
+        if (c % 3 != 0) {
+            ads->isGameOverInterstitial = true;
+            ads->ShowInterstitial();
+        } else {
+            ads->ShowNormalVideoAd();
+        }
     }
     PlayerPrefs::SetInt("VIDEO_AD_COUNTER", c + 1);
 }
@@ -1236,6 +1259,7 @@ void SetToggle(GameObject* group, const char* name, bool on) {
 
 void GameController::ShowPauseScreen() {
     if (pauseScreen == nullptr) return;
+    ShowBanner();
     GameObject* group = pauseScreen->Find("settingOption/OptionGroup");
     SetToggle(group, "FastMoveCheckBox", PlayerPrefs::GetInt("IsFastMove") != 0 || IsFirstTime());
     SetToggle(group, "VibrationCheckBox", PlayerPrefs::GetInt("IsVibration") == 0);
@@ -1247,6 +1271,7 @@ void GameController::ShowPauseScreen() {
 }
 
 void GameController::HidePauseScreen() {
+    Ios_iPad_BannerHide();
     engine::Time::SetTimeScale(1);
     if (pauseScreen != nullptr) pauseScreen->transform().localScale = {0, 0, 0};
     GameObj::screenName = "LudoScreen";
@@ -1281,6 +1306,7 @@ void GameController::DimSlot(GameObject* slot) {
 
 void GameController::ShowRemoveButtonScreen() {
     if (removePlayerScreen == nullptr) return;
+    ShowBanner();
     GameObj::screenName = "RemovePlayerScreen";
     removePlayerScreen->SetActive(true);
     tween::Scale(removePlayerScreen->transform(), Vector3{1, 1, 1}, 0.25f).SetEase(tween::Ease::OutBack);
@@ -1303,6 +1329,7 @@ void GameController::ShowRemoveButtonScreen() {
 
 void GameController::HideRemovePlayerScreen() {
     if (removePlayerScreen == nullptr) return;
+    Ios_iPad_BannerHide();
     tween::Scale(removePlayerScreen->transform(), Vector3{0, 0, 0}, 0.25f).SetEase(tween::Ease::InBack).OnComplete([] {
         // Back on the board offline too, so that the keys reach the pause panel again.
         const MultiplayerController* mc = MultiplayerController::_instance;
@@ -1346,6 +1373,7 @@ void GameController::ShowRemovePopup(GameObject* removePObj) {
         }
     }
     tween::Scale(removePlayerPopup->transform(), Vector3{1, 1, 1}, 0.25f).SetEase(tween::Ease::OutBack).OnComplete([] {
+        ShowBanner();
         GameObj::screenName = "RemovePopupScreen";
     });
 }
@@ -1365,6 +1393,7 @@ void GameController::AdjustPlayerImage() {
 }
 
 void GameController::OnYesNoButtonClicked(const std::string& btnName) {
+    Ios_iPad_BannerHide();
     if (btnName == "YesButton" && GameObj::isOnline) {
         tween::KillAll();
         engine::World::Current().LoadScene("GameSelection");

@@ -169,6 +169,8 @@ public:
     void OnSceneLoaded();
     void initPlayers();
     void ShowGameLoadingScreen();
+    void Ios_iPad_BannerHide();
+    void IOS_Modification();
     void HideGameLoadingScreen();
     bool IsFirstTime() const;
     void FastMoveChanged();

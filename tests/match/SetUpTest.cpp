@@ -76,6 +76,10 @@ TEST(SetUp, EachModeAndSeatCountSeatsColoursAndLabelsItsCorners) {
             EXPECT_EQ(gc.getPlayer(0, c.playerColor[s])->playerNumber, corner);
         }
         EXPECT_EQ(gc.removePlayerBtn->activeSelf(), c.removeButton);
+        // Pass-and-play offers no vibration switch.
+        const bool local = std::string(c.mode) == "LocalMode";
+        for (engine::GameObject* screen : {gc.pauseScreen, gc.removePlayerPopup})
+            EXPECT_EQ(screen->Find("settingOption/OptionGroup/VibrationCheckBox")->activeSelf(), !local);
         EXPECT_EQ(gc.gameTimer->activeSelf(), c.clocks);
         EXPECT_TRUE(gc.GameLoadingScreen->activeSelf()) << "the overlay until 2 s after the load";
         ASSERT_TRUE(board.WaitForTheBoard());
