@@ -20,6 +20,7 @@ PreferenceStore::~PreferenceStore() {
 bool PreferenceStore::Load() {
     entries_.clear();
     dirty_ = false;
+    damagedInPlace_ = false;
     std::ifstream in(path_, std::ios::binary);
     if (!in) {
         std::error_code ec;
@@ -49,14 +50,18 @@ void PreferenceStore::SetAside(const std::string& reason) {
     const std::string bad = path_ + ".bad";
     if (std::rename(path_.c_str(), bad.c_str()) == 0)
         engine::LogWarning("preferences: ", path_, " ", reason, "; kept as ", bad, ", starting empty");
-    else
+    else {
+        // A save would replace the only copy of the damaged file.
+        damagedInPlace_ = true;
         engine::LogWarning("preferences: ", path_, " ", reason, " and could not be moved aside; starting empty");
+    }
 }
 
 bool PreferenceStore::FlushIfDirty() {
     if (!dirty_) return true;
     std::string error;
-    if (!AtomicFile::Write(path_, PrefsCodec::Encode(entries_), error, beforeRename_)) {
+    if (damagedInPlace_) error = path_ + " is damaged and could not be moved aside; it is left as it is";
+    if (damagedInPlace_ || !AtomicFile::Write(path_, PrefsCodec::Encode(entries_), error, beforeRename_)) {
         // Once per run of failures: the engine retries every frame.
         if (!lastWriteFailed_) engine::LogError("preferences: not saved: ", error);
         lastWriteFailed_ = true;

@@ -7,7 +7,8 @@
 // A key holds either an int or a string: setting the other kind replaces it,
 // and reading it as the other kind gives the fallback. A file that cannot be
 // read or parsed is logged, moved aside to "<path>.bad" and the store starts
-// empty, so a damaged file never stops the game and is never lost.
+// empty, so a damaged file never stops the game and is never lost (when it
+// cannot be moved aside, the store is not saved over it).
 
 #include <string>
 
@@ -53,6 +54,7 @@ private:
     PrefEntries entries_;
     bool dirty_ = false;
     bool lastWriteFailed_ = false;
+    bool damagedInPlace_ = false;  // the damaged file could not be moved aside
     AtomicFile::BeforeRename beforeRename_;
 };
 

@@ -205,3 +205,25 @@ TEST_F(PreferenceStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 }  // namespace
+
+TEST_F(PreferenceStoreTest, ADamagedFileThatCannotBeMovedAsideIsNeverSavedOver) {
+    const std::string damaged = "ludo-prefs 1\ni UserCoins 25";  // cut short
+    fixtures::ScratchFolder::Write(path, damaged);
+    // A folder in the way makes the move aside fail.
+    std::filesystem::create_directories(path + ".bad/taken");
+    PreferenceStore store(path);
+    EXPECT_FALSE(store.Load());
+    EXPECT_TRUE(log.Contains("could not be moved aside"));
+    store.SetInt("UserCoins", 0);
+    EXPECT_FALSE(store.FlushIfDirty());
+    EXPECT_TRUE(store.isDirty());
+    EXPECT_TRUE(log.Contains("[error] preferences: not saved"));
+    EXPECT_EQ(fixtures::ScratchFolder::Read(path), damaged);
+
+    // Once the way is clear, a fresh load moves it aside and saves work again.
+    std::filesystem::remove_all(path + ".bad");
+    EXPECT_FALSE(store.Load());
+    EXPECT_EQ(fixtures::ScratchFolder::Read(path + ".bad"), damaged);
+    store.SetInt("UserCoins", 0);
+    EXPECT_TRUE(store.FlushIfDirty());
+}
