@@ -61,7 +61,10 @@ std::shared_ptr<Texture> PngCodec::Decode(const std::vector<std::uint8_t>& bytes
 bool PngCodec::WriteFile(const Texture& texture, const std::string& path) {
     const auto bytes = Encode(texture);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (bytes.empty() || !file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    // Closing flushes the buffer, where a full disk shows.
+    if (!bytes.empty()) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (bytes.empty() || !file) {
         engine::LogError("PNG: cannot write " + path);
         return false;
     }

@@ -45,3 +45,10 @@ TEST(PngCodec, FilesRoundTrip) {
     EXPECT_EQ(back->pixels(), Pattern(4, 4)->pixels());
     std::filesystem::remove(path);
 }
+
+TEST(PngCodec, AWriteThatFailsWhenTheFileIsClosedIsReported) {
+    engine::LogCapture log;
+    // A full disk: the bytes are refused only when the buffer is flushed.
+    EXPECT_FALSE(media::PngCodec::WriteFile(*Pattern(4, 4), "/dev/full"));
+    EXPECT_TRUE(log.Contains("[error] PNG: cannot write /dev/full"));
+}
