@@ -83,15 +83,6 @@ void Painter::Shape(const Sdf& sdf, const Paint& paint, float softness, engine::
         }
 }
 
-void Painter::Erase(const Sdf& sdf, float softness) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            const float keep = Clamp01(0.5f + sdf(x + 0.5f, y + 0.5f) / softness);
-            float* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-            for (int c = 0; c < 4; ++c) p[c] *= keep;
-        }
-}
-
 void Painter::Text(std::string_view text, float cx, float cy, float size, const Paint& paint) {
     const Font& font = BoldFont();
     if (!font.ok || text.empty()) return;

@@ -39,8 +39,6 @@ public:
     // `area` limits the work to a part of the picture (in pixels); the
     // default is all of it.
     void Shape(const Sdf& sdf, const Paint& paint, float softness = 1, engine::Rect area = {});
-    // Cuts the shape out of what is drawn (alpha times its outside).
-    void Erase(const Sdf& sdf, float softness = 1);
     // Centred on (cx, cy), `size` pixels from baseline to cap height roughly;
     // bold sans. Nothing is drawn when no font file is found.
     void Text(std::string_view text, float cx, float cy, float size, const Paint& paint);
