@@ -1,7 +1,52 @@
 #include "match/state/Utility.h"
 
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "app/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "media/PngCodec.h"
+#include "media/TextureScaling.h"
+#include "net/Sha1.h"
+#include "prefs/PlayerPrefs.h"
+#include "services/ThirdPartyController.h"
+#include "ui/Utf8.h"
+
+namespace {
+
+// The file in the data folder, or empty when the name would leave it.
+std::filesystem::path InDataFolder(const std::string& fileName) {
+    const std::filesystem::path name(fileName);
+    if (fileName.empty() || name.is_absolute()) return {};
+    for (const auto& part : name)
+        if (part == "..") return {};
+    return std::filesystem::path(app::Application::persistentDataPath()) / name;
+}
+
+// 5 n + 4 (n / 6) + a draw from the mode's range, with a comma every three
+// digits and at least two digits.
+std::string ShownCount(int realPlayers, const std::vector<int>& limit) {
+    const int low = limit.size() == 2 ? limit[0] : 0;
+    const int high = limit.size() == 2 ? limit[1] : 0;
+    const long value = 5L * realPlayers + 4L * (realPlayers / 6) + (high > low ? engine::Random::Range(low, high) : low);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02ld", value < 0 ? -value : value);
+    const std::string digits = buffer;
+    std::string out = value < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+const ThirdPartyController* Record() { return ThirdPartyController::_instance; }
+
+}  // namespace
 
 void Utility::Awake() {
     if (_obj != nullptr) {
@@ -17,3 +62,105 @@ void Utility::OnDestroy() {
 }
 
 void Utility::ShowToastMessage(const std::string& msg) { engine::LogInfo("toast: ", msg); }
+
+engine::Routine Utility::ShowDelayToastMessage(std::string msg, float delayTime) {
+    co_await engine::WaitForSeconds(delayTime);
+    ShowToastMessage(msg);
+}
+
+bool Utility::SaveImageToResource(const std::string& _prefsName, const media::Texture& _texture,
+                                  const std::string& fileName) {
+    const std::filesystem::path path = InDataFolder(fileName + ".png");
+    if (path.empty()) {
+        engine::LogError("picture name refused: ", fileName);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    prefs::PlayerPrefs::SetString(_prefsName, path.string());
+    if (_prefsName == "SAVED_IMAGE_PATH") prefs::PlayerPrefs::SetString("SAVED_IMAGE_NAME", fileName + ".png");
+    return media::PngCodec::WriteFile(_texture, path.string());
+}
+
+std::shared_ptr<media::Texture> Utility::GetImageFromResource(const std::string& fileName) {
+    const std::filesystem::path path = InDataFolder(fileName);
+    if (path.empty()) {
+        engine::LogError("picture name refused: ", fileName);
+        return nullptr;
+    }
+    return media::PngCodec::ReadFile(path.string());
+}
+
+std::shared_ptr<media::Texture> Utility::Resize(const media::Texture& source, int newWidth, int newHeight) {
+    return media::TextureScaling::ResizeNearest(source, newWidth, newHeight);
+}
+
+std::shared_ptr<media::Texture> Utility::ResampleAndCrop(const media::Texture& source, int targetWidth,
+                                                         int targetHeight) {
+    return media::TextureScaling::ResampleAndCrop(source, targetWidth, targetHeight);
+}
+
+std::string Utility::TrimText(const std::string& passedName, int nameLength) {
+    if (nameLength >= 0 && ui::utf8::CharacterCount(passedName) > static_cast<std::size_t>(nameLength))
+        return FirstCharToUpper(ui::utf8::Prefix(passedName, nameLength) + "..");
+    return FirstCharToUpper(passedName);
+}
+
+std::string Utility::FirstCharToUpper(const std::string& input) {
+    std::string out = input;
+    size_t start = 0;
+    while (start < out.size()) {
+        size_t end = start;
+        while (end < out.size() && !std::isspace(static_cast<unsigned char>(out[end]))) ++end;
+        bool allCapitals = true, anyLetter = false;
+        for (size_t i = start; i < end; ++i) {
+            const auto c = static_cast<unsigned char>(out[i]);
+            if (std::isalpha(c)) anyLetter = true;
+            if (std::islower(c)) allCapitals = false;
+        }
+        if (!(anyLetter && allCapitals)) {
+            bool first = true;
+            for (size_t i = start; i < end; ++i) {
+                const auto c = static_cast<unsigned char>(out[i]);
+                // A letter outside ASCII keeps its case but is a letter all the same.
+                if (c > 127) first = false;
+                if (!std::isalpha(c)) continue;
+                out[i] = static_cast<char>(first ? std::toupper(c) : std::tolower(c));
+                first = false;
+            }
+        }
+        start = end;
+        while (start < out.size() && std::isspace(static_cast<unsigned char>(out[start]))) ++start;
+    }
+    return out;
+}
+
+int Utility::GetPhaseNumber(int _winCount) {
+    if (_winCount < 0) return 0;
+    if (_winCount < 50) return 1 + _winCount / 10;
+    if (_winCount < 100) return 6;
+    return 6 + _winCount / 100;
+}
+
+std::string Utility::CompPlayerCount(int realPlayers) {
+    return ShownCount(realPlayers, Record() != nullptr ? Record()->computerLimit : std::vector<int>{1000, 1500});
+}
+std::string Utility::LocalPlayerCount(int realPlayers) {
+    return ShownCount(realPlayers, Record() != nullptr ? Record()->localLimit : std::vector<int>{1500, 2000});
+}
+std::string Utility::MultiPlayerCount(int realPlayers) {
+    return ShownCount(realPlayers, Record() != nullptr ? Record()->multiplayerLimit : std::vector<int>{100, 200});
+}
+std::string Utility::PrivatePlayerCount(int realPlayers) {
+    return ShownCount(realPlayers, Record() != nullptr ? Record()->privateRoomLimit : std::vector<int>{100, 200});
+}
+
+std::string Utility::GetHashKey(const std::string& score, const std::string& key) {
+    // A character outside ASCII counts as one "?".
+    std::string ascii;
+    for (char c : score + key) {
+        if (ui::utf8::IsContinuationByte(c)) continue;
+        ascii += static_cast<unsigned char>(c) > 127 ? '?' : c;
+    }
+    return net::Sha1::Hex(ascii);
+}

@@ -1,9 +1,14 @@
 #pragma once
-// The persistent helper: shared presentation state and the short toast.
+// The persistent helper: shared presentation state, picture files in the
+// data folder, name shortening and title case, levels, the displayed player
+// counts and the toasts.
 
+#include <memory>
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Routine.h"
+#include "media/Texture.h"
 
 namespace engine {
 class GameObject;
@@ -29,4 +34,31 @@ public:
 
     // The platform's short toast.
     void ShowToastMessage(const std::string& msg);
+    // The toast after `delayTime` seconds of game time; the caller starts it.
+    engine::Routine ShowDelayToastMessage(std::string msg, float delayTime);
+
+    // Writes `fileName`.png in the data folder and stores its path under
+    // `_prefsName` (and, for the profile picture, its name). A name that
+    // would leave the folder is refused (logged); false then or on failure.
+    bool SaveImageToResource(const std::string& _prefsName, const media::Texture& _texture, const std::string& fileName);
+    // Null (logged) when the file is missing, unreadable or outside the folder.
+    std::shared_ptr<media::Texture> GetImageFromResource(const std::string& fileName);
+    static std::shared_ptr<media::Texture> Resize(const media::Texture& source, int newWidth, int newHeight);
+    static std::shared_ptr<media::Texture> ResampleAndCrop(const media::Texture& source, int targetWidth,
+                                                           int targetHeight);
+
+    // At most `nameLength` characters (then ".."), in title case.
+    static std::string TrimText(const std::string& passedName, int nameLength);
+    // Every word capitalised and in small letters after, but words wholly in
+    // capitals kept.
+    static std::string FirstCharToUpper(const std::string& input);
+    // The level of a win count.
+    static int GetPhaseNumber(int _winCount);
+    // The player counts shown on the mode buttons, from the server's counts.
+    static std::string CompPlayerCount(int realPlayers);
+    static std::string LocalPlayerCount(int realPlayers);
+    static std::string MultiPlayerCount(int realPlayers);
+    static std::string PrivatePlayerCount(int realPlayers);
+    // The SHA-1 signature of `score` followed by `key`.
+    static std::string GetHashKey(const std::string& score, const std::string& key);
 };

@@ -1,0 +1,73 @@
+#include "match/state/Utility.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "fixtures/BoardFixture.h"
+#include "media/Texture.h"
+#include "prefs/PlayerPrefs.h"
+
+namespace {
+
+using prefs::PlayerPrefs;
+
+TEST(Utility, TitleCaseAndTrimming) {
+    struct Case {
+        const char* name;
+        int length;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"john smith", 15, "John Smith"}, Case{"mARY ann", 15, "Mary Ann"},
+                          Case{"NASA rocks", 15, "NASA Rocks"}, Case{"alexandrapetrova", 8, "Alexandr.."},
+                          Case{"éva kiss", 15, "éva Kiss"}, Case{"", 5, ""}})
+        EXPECT_EQ(Utility::TrimText(c.name, c.length), c.expected) << c.name;
+}
+
+TEST(Utility, LevelsFromWins) {
+    const std::pair<int, int> cases[] = {{-1, 0}, {0, 1},  {9, 1},  {10, 2},  {49, 5},
+                                         {50, 6}, {99, 6}, {100, 7}, {250, 8}};
+    for (auto [wins, phase] : cases) EXPECT_EQ(Utility::GetPhaseNumber(wins), phase) << wins;
+}
+
+TEST(Utility, DisplayedPlayerCountsStayInTheirModesRange) {
+    fixtures::BoardFixture board("LocalMode", 2);
+    const std::regex grouped(R"(\d{1,3}(,\d{3})*)");
+    for (int i = 0; i < 20; ++i) {
+        const std::string comp = Utility::CompPlayerCount(12);  // 60 + 8 + [1000, 1500)
+        ASSERT_TRUE(std::regex_match(comp, grouped)) << comp;
+        std::string digits = comp;
+        std::erase(digits, ',');
+        EXPECT_GE(std::stoi(digits), 1068);
+        EXPECT_LT(std::stoi(digits), 1568);
+        const std::string multi = Utility::MultiPlayerCount(0);
+        EXPECT_GE(std::stoi(multi), 100);
+        EXPECT_LT(std::stoi(multi), 200);
+    }
+    ThirdPartyController::_instance->privateRoomLimit = {3, 4};
+    EXPECT_EQ(Utility::PrivatePlayerCount(0), "03");
+}
+
+TEST(Utility, PicturesStayInTheDataFolder) {
+    fixtures::BoardFixture board("LocalMode", 2);
+    media::Texture picture(4, 3);
+    picture.SetPixel(1, 1, engine::Color::White());
+    ASSERT_TRUE(Utility::_obj->SaveImageToResource("SAVED_IMAGE_PATH", picture, "customProfilePic"));
+    EXPECT_EQ(PlayerPrefs::GetString("SAVED_IMAGE_NAME"), "customProfilePic.png");
+    EXPECT_TRUE(std::filesystem::exists(PlayerPrefs::GetString("SAVED_IMAGE_PATH")));
+    auto back = Utility::_obj->GetImageFromResource("customProfilePic.png");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->width(), 4);
+    EXPECT_EQ(back->GetPixel(1, 1).r, 1.f);
+    EXPECT_FALSE(Utility::_obj->SaveImageToResource("SAVED_FLAG_PATH", picture, "../outside"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("SAVED_FLAG_PATH"));
+    EXPECT_EQ(Utility::_obj->GetImageFromResource("/etc/passwd"), nullptr);
+}
+
+TEST(Utility, TheSignatureIsTheDigestOfScoreAndKey) {
+    EXPECT_EQ(Utility::GetHashKey("ab", "c"), "a9993e364706816aba3e25717850c26c9cd0d89d");  // SHA-1 of "abc"
+    EXPECT_EQ(Utility::GetHashKey("é", ""), Utility::GetHashKey("?", ""));
+}
+
+}  // namespace
