@@ -10,7 +10,10 @@
 #include "match/effects/LoaderRotation.h"
 #include "match/effects/ProgressBar.h"
 #include "match/effects/RotateAndScale.h"
+#include "match/effects/ShakeScript.h"
 #include "match/effects/SwipeManager.h"
+#include "match/effects/VFXHandler.h"
+#include "media/ParticleSystem.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 
@@ -126,6 +129,53 @@ TEST(ProgressBar, FillsOverTwentySeconds) {
     EXPECT_NEAR(bar->barDisplay, 0.5f, 0.01f);
     host.RunFor(15);
     EXPECT_GT(bar->barDisplay, 1);
+}
+
+TEST(ShakeScript, JittersForTwentyFramesThenRestoresThePose) {
+    host::HeadlessHost host;
+    GameObject* o = GameObject::Create("Shaken");
+    o->transform().anchoredPosition = {10, 20};
+    auto* shake = o->AddComponent<ShakeScript>();
+    host.Step();
+    shake->Shake();
+    EXPECT_NE(o->transform().anchoredPosition, (engine::Vector2{10, 20}));
+    host.Step(18);
+    EXPECT_GT(shake->shake_intensity, 0);
+    host.Step(3);
+    EXPECT_EQ(o->transform().anchoredPosition, (engine::Vector2{10, 20}));
+    EXPECT_EQ(o->transform().localRotationZ, 0);
+}
+
+TEST(VFXHandler, StopsTheTaggedEffectsAndPlaysCoinsAndFireworks) {
+    host::HeadlessHost host;
+    auto effect = [](const char* name) {
+        GameObject* o = GameObject::Create(name);
+        o->SetTag(VFXHandler::particleSystemTag);
+        auto* particles = o->AddComponent<media::ParticleSystem>();
+        particles->Play();
+        return particles;
+    };
+    media::ParticleSystem* coins = effect("CoinFall");
+    media::ParticleSystem* sparks = effect("Fireworks");
+    GameObject* first = GameObject::Create("Effects");
+    auto* handler = first->AddComponent<VFXHandler>();
+    handler->coinFall = coins;
+    handler->fireworks = sparks;
+    EXPECT_EQ(VFXHandler::_instance, handler);
+    EXPECT_FALSE(coins->gameObject().activeSelf());
+    EXPECT_FALSE(coins->isPlaying());
+    handler->PlayCoinsCollectEffect();
+    EXPECT_TRUE(coins->gameObject().activeSelf());
+    EXPECT_TRUE(coins->isPlaying());
+    handler->PlayFireworksEffect();
+    handler->StopFireworksEffect();
+    EXPECT_FALSE(sparks->isPlaying());
+    // A second handler stops the shown effects and goes.
+    GameObject::Create("Later")->AddComponent<VFXHandler>();
+    host.Step();
+    EXPECT_FALSE(coins->isPlaying());
+    EXPECT_EQ(VFXHandler::_instance, handler);
+    EXPECT_EQ(GameObject::FindInScenes("Later"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "match/effects/VFXHandler.h"
+
+#include "engine/GameObject.h"
+#include "media/ParticleSystem.h"
+
+void VFXHandler::Awake() {
+    // A later scene's handler only stops its own scene's effects, then goes.
+    const bool first = _instance == nullptr;
+    if (first) {
+        _instance = this;
+        engine::DontDestroyOnLoad(&gameObject());
+    }
+    GetAllParticles();
+    StopAllParticles();
+    if (!first) engine::Destroy(&gameObject());
+}
+
+void VFXHandler::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void VFXHandler::PlayVFX(media::ParticleSystem* _vfx) {
+    if (_vfx == nullptr) return;
+    _vfx->gameObject().SetActive(true);
+    _vfx->Play(true);
+}
+
+void VFXHandler::StopVFX(media::ParticleSystem* _vfx) {
+    if (_vfx == nullptr) return;
+    _vfx->gameObject().SetActive(false);
+    _vfx->Stop(true);
+}
+
+void VFXHandler::GetAllParticles() {
+    allParticlesObject = engine::GameObject::FindGameObjectsWithTag(particleSystemTag);
+    for (engine::GameObject* o : allParticlesObject)
+        if (auto* particles = o->GetComponent<media::ParticleSystem>()) allParticles.push_back(particles);
+}
+
+void VFXHandler::StopAllParticles() {
+    for (engine::GameObject* o : allParticlesObject) {
+        auto* particles = o->GetComponent<media::ParticleSystem>();
+        if (particles == nullptr) continue;
+        particles->Stop(true);
+        StopVFX(particles);
+    }
+}
