@@ -9,6 +9,7 @@
 #include "match/effects/CustomLoader.h"
 #include "match/effects/LoaderRotation.h"
 #include "match/effects/ProgressBar.h"
+#include "match/effects/Rotate.h"
 #include "match/effects/RotateAndScale.h"
 #include "match/effects/ShakeScript.h"
 #include "match/effects/SwipeManager.h"
@@ -129,6 +130,18 @@ TEST(ProgressBar, FillsOverTwentySeconds) {
     EXPECT_NEAR(bar->barDisplay, 0.5f, 0.01f);
     host.RunFor(15);
     EXPECT_GT(bar->barDisplay, 1);
+}
+
+TEST(Rotate, TurnsAHundredDegreesASecondAboutTheVerticalAxis) {
+    host::HeadlessHost host;
+    GameObject* o = GameObject::Create("Spinner");
+    auto* spin = o->AddComponent<Rotate>();
+    host.Step();
+    host.RunFor(0.9);  // 90 degrees: seen edge on
+    EXPECT_NEAR(spin->angle.y, 90, 2);
+    EXPECT_NEAR(o->transform().localScale.x, 0, 0.04);
+    host.RunFor(0.9);
+    EXPECT_NEAR(o->transform().localScale.x, -1, 0.01) << "the back, mirrored";
 }
 
 TEST(ShakeScript, JittersForTwentyFramesThenRestoresThePose) {
