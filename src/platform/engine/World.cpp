@@ -13,6 +13,17 @@ namespace engine {
 namespace {
 thread_local World* current = nullptr;
 
+// Every World of the process, so that one going away can unlink itself from
+// the others' `previous_` whatever order they go in.
+std::mutex& LiveWorldsMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+
 std::mutex& SceneRegistryMutex() {
     static std::mutex m;
     return m;
@@ -37,13 +48,23 @@ std::vector<Component*> ComponentsOf(const GameObject& o) {
 }
 }  // namespace
 
-World::World(std::uint64_t seed) : random_(seed), previous_(current) { current = this; }
+World::World(std::uint64_t seed) : random_(seed), previous_(current) {
+    current = this;
+    std::lock_guard lock(LiveWorldsMutex());
+    LiveWorlds().push_back(this);
+}
 
 World::~World() {
     World* before = current;
     current = this;
     DestroyAllObjects();
     while (!services_.empty()) services_.pop_back();  // reverse order of creation
+    {
+        std::lock_guard lock(LiveWorldsMutex());
+        std::erase(LiveWorlds(), this);
+        for (World* w : LiveWorlds())
+            if (w->previous_ == this) w->previous_ = previous_;
+    }
     current = (before == this) ? previous_ : before;
 }
 

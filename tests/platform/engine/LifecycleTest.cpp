@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -294,5 +295,23 @@ TEST(Lifecycle, PauseAndQuitNoticesSkipComponentsThatAnEarlierNoticeDestroyed) {
         c.send();
         EXPECT_EQ(journal, Journal{std::string("leaver:") + c.notice}) << c.notice;
         EXPECT_EQ(GameObject::FindInScenes("Drop"), nullptr) << c.notice;
+    }
+}
+
+TEST(Worlds, TheCurrentWorldIsALiveOneWhateverOrderWorldsGoIn) {
+    // Worlds made a, b, c on one thread, then destroyed in each order.
+    const std::vector<std::vector<int>> orders = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (const auto& order : orders) {
+        std::vector<std::unique_ptr<World>> worlds;
+        for (int i = 0; i < 3; ++i) worlds.push_back(std::make_unique<World>());
+        for (int index : order) {
+            worlds[static_cast<std::size_t>(index)].reset();
+            World* current = World::CurrentOrNull();
+            if (!current) continue;
+            bool live = false;
+            for (auto& w : worlds) live = live || w.get() == current;
+            EXPECT_TRUE(live) << "after destroying world " << index;
+        }
+        EXPECT_EQ(World::CurrentOrNull(), nullptr);
     }
 }
