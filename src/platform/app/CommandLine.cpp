@@ -1,8 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
 #include <cstdlib>
 
 namespace app {
+namespace {
+// Beyond this the run's count of frames would not fit in 64 bits.
+constexpr double kMaxSeconds = 1.5e17;
+}  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: ludo [options]\n"
@@ -26,14 +31,30 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = a + " needs a value";
             return nullptr;
         };
-        // A number of at least 0 (whole with `whole`).
-        auto number = [&](bool whole) -> std::optional<double> {
+        auto refuse = [&](const char* what, const std::string& v) {
+            error = a + " needs " + what + ", not \"" + v + "\"";
+        };
+        // A number of seconds: at least 0 and few enough that its ticks count
+        // in 64 bits.
+        auto seconds = [&]() -> std::optional<double> {
             const std::string* v = value();
             if (!v) return std::nullopt;
             char* end = nullptr;
-            double n = whole ? static_cast<double>(std::strtoull(v->c_str(), &end, 10)) : std::strtod(v->c_str(), &end);
-            if (v->empty() || *end != '\0' || !(n >= 0) || (*v)[0] == '-') {
-                error = a + " needs " + (whole ? "a whole number" : "a number") + ", not \"" + *v + "\"";
+            const double n = std::strtod(v->c_str(), &end);
+            if (v->empty() || *end != '\0' || !(n >= 0) || (*v)[0] == '-' || !(n <= kMaxSeconds)) {
+                refuse("a number", *v);
+                return std::nullopt;
+            }
+            return n;
+        };
+        // Read digit for digit, so that every 64-bit value comes through exactly.
+        auto whole = [&]() -> std::optional<std::uint64_t> {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            std::uint64_t n = 0;
+            const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+            if (v->empty() || ec != std::errc() || end != v->data() + v->size()) {
+                refuse("a whole number", *v);
                 return std::nullopt;
             }
             return n;
@@ -51,11 +72,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--seconds") {
-            if (!(cl.seconds = number(false))) return std::nullopt;
+            if (!(cl.seconds = seconds())) return std::nullopt;
         } else if (a == "--seed") {
-            auto n = number(true);
-            if (!n) return std::nullopt;
-            cl.seed = static_cast<std::uint64_t>(*n);
+            if (!(cl.seed = whole())) return std::nullopt;
         } else if (a == "--screenshot" || a == "--data-dir" || a == "--settings") {
             std::string& out = a == "--screenshot" ? cl.screenshot : a == "--data-dir" ? cl.dataDir : cl.settingsFile;
             if (!text(out)) return std::nullopt;

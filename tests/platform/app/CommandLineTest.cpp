@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 using app::CommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -18,6 +21,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl->screenshot, "out.png");
 }
 
+TEST(CommandLine, SeedsKeepEveryBitOfTheirSixtyFour) {
+    for (std::uint64_t seed : {std::uint64_t{9007199254740993u}, UINT64_MAX}) {
+        std::string error;
+        auto cl = CommandLine::Parse({"--seed", std::to_string(seed)}, error);
+        ASSERT_TRUE(cl) << error;
+        EXPECT_EQ(*cl->seed, seed);
+    }
+}
+
 TEST(CommandLine, RefusesBadArgumentsWithAClearReason) {
     struct Case {
         std::vector<std::string> args;
@@ -26,7 +38,11 @@ TEST(CommandLine, RefusesBadArgumentsWithAClearReason) {
         {{"--seconds"}, "--seconds needs a value"},
         {{"--seconds", "soon"}, "--seconds needs a number, not \"soon\""},
         {{"--seconds", "-1"}, "--seconds needs a number, not \"-1\""},
+        {{"--seconds", "inf"}, "--seconds needs a number, not \"inf\""},
+        {{"--seconds", "1e300"}, "--seconds needs a number, not \"1e300\""},
         {{"--seed", "1.5"}, "--seed needs a whole number, not \"1.5\""},
+        {{"--seed", "-1"}, "--seed needs a whole number, not \"-1\""},
+        {{"--seed", "18446744073709551616"}, "--seed needs a whole number, not \"18446744073709551616\""},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--fast"}, "unknown option \"--fast\""},
     };
