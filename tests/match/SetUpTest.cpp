@@ -105,4 +105,29 @@ TEST(SetUp, PassAndPlayTurnsTheFarCornersOver) {
     }
 }
 
+std::string Clock(engine::GameObject* clock) {
+    return clock->Find("minText")->GetComponent<ui::Text>()->text + ":" +
+           clock->Find("secText")->GetComponent<ui::Text>()->text;
+}
+
+TEST(SetUp, TheClockOfTheSeatToMoveRunsOnceTheMatchHasStarted) {
+    fixtures::BoardFixture board("LocalMode", 2);
+    GameController& gc = board.gc();
+    board.RunFor(1);
+    EXPECT_EQ(gc.playerTimerP1, 0) << "not before the overlay closes";
+    ASSERT_TRUE(board.WaitForTheBoard());
+    board.RunFor(65.5);  // seat 0 waits for its throw
+    EXPECT_NEAR(gc.playerTimerP1, 65.5, 0.1);
+    EXPECT_EQ(gc.playerTimerP2, 0);
+    EXPECT_EQ(Clock(gc.playerTimerDisplay[0]), "01:05");
+    EXPECT_EQ(Clock(gc.gameTimer), "01:05");
+}
+
+TEST(SetUp, NoClockRunsAgainstTheComputer) {
+    fixtures::BoardFixture computer("ComputerMode", 2);
+    ASSERT_TRUE(computer.WaitForTheBoard());
+    computer.RunFor(5);
+    EXPECT_EQ(computer.gc().playerTimerP1, 0) << "no clocks against the computer";
+}
+
 }  // namespace
