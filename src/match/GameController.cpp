@@ -1562,7 +1562,11 @@ void GameController::ResizeActivePlayers(std::vector<PlayerController*>& movable
 }
 
 void GameController::ResetToOldIndexAndScale() {
-    for (size_t i = 0; i < activeMovablePlayer.size(); ++i) {
+    // Put back lowest place first, so that each lands where it stood.
+    std::vector<size_t> order(activeMovablePlayer.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [this](size_t a, size_t b) { return playerOldIndex[a] < playerOldIndex[b]; });
+    for (size_t i : order) {
         activeMovablePlayer[i]->gameObject().SetSiblingIndex(playerOldIndex[i]);
         activeMovablePlayer[i]->transform().localScale = {playerOldScale[i].x, playerOldScale[i].y, 0};
     }

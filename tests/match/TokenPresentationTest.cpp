@@ -63,7 +63,11 @@ TEST(TokenPresentation, MovableTokensComeForwardByScoreAndATapPutsThemBack) {
     board.Place(movable[0], 10);
     board.Place(movable[1], 0);
     board.Place(movable[2], 30);
-    for (PlayerController* p : movable) p->transform().localScale = {0.8f, 0.8f, 1};
+    std::vector<int> before;
+    for (PlayerController* p : movable) {
+        p->transform().localScale = {0.8f, 0.8f, 1};
+        before.push_back(p->gameObject().GetSiblingIndex());
+    }
     gc.currentTurn = 0;
     gc.diceNum = 3;
     gc.showActivePlayers(movable);
@@ -76,10 +80,10 @@ TEST(TokenPresentation, MovableTokensComeForwardByScoreAndATapPutsThemBack) {
         EXPECT_TRUE(p->enabled()) << "offered";
     }
     ASSERT_TRUE(board.TapToken(movable[2]));
-    // None is offered any more, none stays in front; the tapped one moves.
+    // All are back in their draw places and none is offered; the tapped one moves.
     for (PlayerController* p : movable) EXPECT_FALSE(p->enabled());
-    EXPECT_LT(movable[0]->gameObject().GetSiblingIndex(), front);
-    EXPECT_LT(movable[1]->gameObject().GetSiblingIndex(), front);
+    EXPECT_EQ(movable[0]->gameObject().GetSiblingIndex(), before[0]);
+    EXPECT_EQ(movable[1]->gameObject().GetSiblingIndex(), before[1]);
     EXPECT_GT(movable[2]->score, 30);
 }
 
