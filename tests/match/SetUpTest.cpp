@@ -5,6 +5,7 @@
 
 #include "fixtures/BoardFixture.h"
 #include "match/state/GameManager.h"
+#include "prefs/PlayerPrefs.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
@@ -88,6 +89,13 @@ TEST(SetUp, EachModeAndSeatCountSeatsColoursAndLabelsItsCorners) {
         EXPECT_EQ(gc.currentTurn, 0);
         EXPECT_NE(board.WaitingDie(), nullptr) << "seat 0 throws first";
     }
+}
+
+TEST(SetUp, InArabicTheComputersNumberGoesFirst) {
+    BoardFixture board("ComputerMode", 3, 1, [] { prefs::PlayerPrefs::SetString("LanguageShortName", "AR"); });
+    EXPECT_EQ(Label(board.gc(), 1), "YOU");
+    EXPECT_EQ(Label(board.gc(), 2), "1 COMPUTER");
+    EXPECT_EQ(Label(board.gc(), 3), "2 COMPUTER");
 }
 
 TEST(SetUp, PassAndPlayTurnsTheFarCornersOver) {
