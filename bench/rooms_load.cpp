@@ -6,6 +6,7 @@
 //   bench_rooms_load                          the ramp 2000, 4000, 8000, 12000, 16000
 //   LUDO_ROOMS_LEVELS=2000,4000 LUDO_ROOMS_SECONDS=5 bench_rooms_load
 //   LUDO_ROOMS_BINARY=/path/to/ludo-rooms bench_rooms_load
+//   LUDO_ROOMS_POLL_US=500 bench_rooms_load   generator threads poll (see LoadGenerator::Options)
 //
 // By hand against a running server: ludo-rooms-load --port N --server-pid PID.
 #include <benchmark/benchmark.h>
@@ -48,6 +49,7 @@ struct Rig {
         rooms::LoadGenerator::Options o;
         o.port = static_cast<std::uint16_t>(server->port());
         o.threads = cores - 1;
+        o.pollMicros = std::atol(Env("LUDO_ROOMS_POLL_US", "0").c_str());
         for (unsigned c = 1; c < cores; ++c) o.cores.push_back(static_cast<int>(c));
         generator = std::make_unique<rooms::LoadGenerator>(o);
     }

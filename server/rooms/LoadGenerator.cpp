@@ -69,7 +69,14 @@ public:
                 CPU_SET(core, &set);
                 pthread_setaffinity_np(pthread_self(), sizeof set, &set);
             }
-            io_.run();
+            if (options_.pollMicros <= 0) {
+                io_.run();
+                return;
+            }
+            while (!io_.stopped()) {
+                io_.poll();
+                std::this_thread::sleep_for(std::chrono::microseconds(options_.pollMicros));
+            }
         });
         asio::post(io_, [this] { Sweep(); });
     }

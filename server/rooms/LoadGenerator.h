@@ -31,6 +31,11 @@ public:
         std::int64_t moveIntervalMs = 2000;  // mean
         std::int64_t keepAliveMs = 1000;
         int connectsPerSecond = 4000;
+        // 0: workers sleep until data arrives, and on loopback each wake-up is
+        // paid by the sending server's core. > 0: they look this often instead,
+        // as remote clients would cost the server nothing to wake (the wait
+        // counts in the measured latency).
+        std::int64_t pollMicros = 0;
     };
 
     explicit LoadGenerator(Options options);

@@ -22,6 +22,8 @@ void Usage(FILE* out) {
                  "  --seconds S        measuring time per level (default 10)\n"
                  "  --threads N        generator threads (default: cores - 1)\n"
                  "  --first-core N     pin generator threads to cores N.. (default 1; -1: no pinning)\n"
+                 "  --poll-us N        generator threads look for data every N us instead of\n"
+                 "                     sleeping until it arrives (default 0: sleep)\n"
                  "  --server-pid PID   report that process's CPU and memory\n"
                  "  --help             this text\n");
 }
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
         else if (arg == "--threads") options.threads = static_cast<unsigned>(std::max(1, std::atoi(value.c_str())));
         else if (arg == "--first-core") firstCore = std::atol(value.c_str());
         else if (arg == "--server-pid") serverPid = std::atol(value.c_str());
+        else if (arg == "--poll-us") options.pollMicros = std::max(0L, std::atol(value.c_str()));
         else {
             Usage(stderr);
             return 2;

@@ -21,7 +21,7 @@ void FramedSocket::Start(Handlers handlers) {
 }
 
 void FramedSocket::Read() {
-    if (in_.size() - inUsed_ < 1024) in_.resize(in_.size() * 2);
+    if (in_.size() - inUsed_ < 512) in_.resize(in_.size() * 2);
     std::lock_guard lock(mutex_);
     if (ended_) return;
     socket_.async_read_some(asio::buffer(in_.data() + inUsed_, in_.size() - inUsed_),

@@ -54,7 +54,7 @@ private:
     std::string remote_;
     Handlers handlers_;
     // Arrived bytes, frames and partial frames: one read takes whatever is there.
-    std::vector<std::uint8_t> in_ = std::vector<std::uint8_t>(4096);
+    std::vector<std::uint8_t> in_ = std::vector<std::uint8_t>(2048);
     std::size_t inUsed_ = 0;
     bool dropping_ = false;  // after a bad frame
     Message incoming_;       // reused, so decoding keeps its field storage
