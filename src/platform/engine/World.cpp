@@ -354,10 +354,15 @@ bool World::HasScene(const std::string& name) {
 }
 
 void World::LoadScene(const std::string& name) {
-    if (inFrame_)
-        pendingScene_ = name;
-    else
-        LoadSceneNow(name);
+    pendingScene_ = name;
+    if (inFrame_ || loadingScene_) return;
+    // One asked for while this one is built (in a creation callback) follows
+    // it: tearing the scene down under its own callbacks would free them.
+    while (!pendingScene_.empty()) {
+        std::string next = std::move(pendingScene_);
+        pendingScene_.clear();
+        LoadSceneNow(next);
+    }
 }
 
 void World::LoadSceneNow(const std::string& name) {
@@ -371,6 +376,8 @@ void World::LoadSceneNow(const std::string& name) {
         LogError("no scene named \"", name, "\"");
         return;
     }
+    const bool wasLoading = loadingScene_;
+    loadingScene_ = true;
     ProcessDestroys();
     for (GameObject* r : roots())
         if (!r->persistent_) RequestDestroy(*r, 0);
@@ -389,6 +396,7 @@ void World::LoadSceneNow(const std::string& name) {
         if (stillThere) s.fn(name);
     }
     ProcessDestroys();
+    loadingScene_ = wasLoading;
 }
 
 void World::SubscribeSceneLoaded(const Component* owner, std::function<void(const std::string&)> handler) {

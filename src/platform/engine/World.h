@@ -87,7 +87,8 @@ public:
     static void RegisterScene(const std::string& name, SceneBuilder builder);
     static bool HasScene(const std::string& name);
     // Inside a frame the load happens at its end (the last request wins);
-    // outside one, at once.
+    // outside one, at once, or (asked for while a scene is being loaded)
+    // right after that load.
     void LoadScene(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
     const std::string& pendingSceneName() const { return pendingScene_; }
@@ -144,6 +145,7 @@ private:
     RoutineScheduler routines_;
     Vector2 canvasSize_{1080, 1920};
     bool inFrame_ = false;
+    bool loadingScene_ = false;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> awoken_;        // creation order; null once destroyed

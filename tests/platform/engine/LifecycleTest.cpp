@@ -315,3 +315,25 @@ TEST(Worlds, TheCurrentWorldIsALiveOneWhateverOrderWorldsGoIn) {
         EXPECT_EQ(World::CurrentOrNull(), nullptr);
     }
 }
+
+TEST(Lifecycle, ASceneLoadAskedForWhileAnotherIsBuiltFollowsItOutsideAFrame) {
+    Journal journal;  // outlives the world, whose teardown still reports
+    // Moves on from its scene as soon as it wakes, as a loading screen may.
+    class MovesOn : public Behaviour {
+    public:
+        void Awake() override { World::Current().LoadScene("Menu"); }
+    };
+    World world;
+    World::RegisterScene("Splash", [&] {
+        GameObject::Create("Loader")->AddComponent<MovesOn>();
+        GameObject::Create("Logo")->AddComponent<Recorder>(&journal, "logo");
+    });
+    World::RegisterScene("Menu", [&] { GameObject::Create("Menu")->AddComponent<Recorder>(&journal, "menu"); });
+    world.LoadScene("Splash");
+    EXPECT_EQ(world.activeSceneName(), "Menu");
+    Journal expected = {"logo:Awake",     "logo:OnEnable", "logo:SceneLoaded Splash", "logo:OnDisable",
+                        "logo:OnDestroy", "menu:Awake",    "menu:OnEnable",           "menu:SceneLoaded Menu"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(GameObject::FindInScenes("Logo"), nullptr);
+    EXPECT_NE(GameObject::FindInScenes("Menu"), nullptr);
+}
