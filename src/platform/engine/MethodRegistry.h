@@ -30,7 +30,8 @@ bool FromValue(const Value& v, T& out) {
         if (!v.isBool()) return false;
         out = v.asBool();
     } else if constexpr (std::is_integral_v<T>) {
-        if (!v.isInteger()) return false;
+        // A value the type cannot hold would arrive as another number.
+        if (!v.isInteger() || !std::in_range<T>(v.asInt())) return false;
         out = static_cast<T>(v.asInt());
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!v.isDouble() && !v.isInteger()) return false;
