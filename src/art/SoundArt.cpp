@@ -1,5 +1,7 @@
 #include "art/SoundArt.h"
 
+#include <initializer_list>
+
 #include "art/Synth.h"
 
 namespace art {
@@ -9,6 +11,18 @@ float M(int note) { return Synth::Midi(note); }
 
 // Notes of a major scale from C5 (72) by degree, for the jingles.
 constexpr int C5 = 72, D5 = 74, E5 = 76, F5 = 77, G5 = 79, A5 = 81, B5 = 83, C6 = 84, E6 = 88, G6 = 91;
+
+// The jingles' broken chords: `notes` one after another, `gap` seconds
+// apart, each shaped like `shape` (whose start is the first note's).
+void Arpeggio(Synth& s, std::initializer_list<int> notes, float gap, Note shape) {
+    const float start = shape.start;
+    int i = 0;
+    for (int n : notes) {
+        shape.start = start + gap * i++;
+        shape.freq = M(n);
+        s.Add(shape);
+    }
+}
 
 std::vector<std::int16_t> Click() {
     Synth s(0.08f);
@@ -53,15 +67,13 @@ std::vector<std::int16_t> Safe() {
 
 std::vector<std::int16_t> Active() {
     Synth s(0.35f);
-    int i = 0;
-    for (int n : {C5, E5, G5}) s.Add({0.06f * i++, 0.2f, M(n), 0, W::Triangle, 0.5f, 0.003f, 12});
+    Arpeggio(s, {C5, E5, G5}, 0.06f, {0, 0.2f, 0, 0, W::Triangle, 0.5f, 0.003f, 12});
     return s.Samples(0.7f);
 }
 
 std::vector<std::int16_t> Win() {
     Synth s(2.2f);
-    int i = 0;
-    for (int n : {C5, E5, G5, C6}) s.Add({0.13f * i++, 0.3f, M(n), 0, W::Triangle, 0.5f, 0.004f, 5});
+    Arpeggio(s, {C5, E5, G5, C6}, 0.13f, {0, 0.3f, 0, 0, W::Triangle, 0.5f, 0.004f, 5});
     for (int n : {C5, E5, G5, C6, E6}) {
         s.Add({0.55f, 1.6f, M(n), 0, W::Triangle, 0.22f, 0.02f, 1.6f});
         s.Add({0.55f, 1.6f, M(n) * 1.003f, 0, W::Sine, 0.12f, 0.02f, 1.6f});
@@ -72,8 +84,7 @@ std::vector<std::int16_t> Win() {
 
 std::vector<std::int16_t> Success() {
     Synth s(0.7f);
-    int i = 0;
-    for (int n : {G5, C6, E6, G6}) s.Add({0.07f * i++, 0.45f, M(n), 0, W::Bell, 0.4f, 0.002f, 6});
+    Arpeggio(s, {G5, C6, E6, G6}, 0.07f, {0, 0.45f, 0, 0, W::Bell, 0.4f, 0.002f, 6});
     return s.Samples(0.7f);
 }
 
@@ -102,8 +113,7 @@ std::vector<std::int16_t> ChatReceived() {
 
 std::vector<std::int16_t> ChatNotification() {
     Synth s(0.8f);
-    int i = 0;
-    for (int n : {E6, C6, G6}) s.Add({0.14f * i++, 0.5f, M(n), 0, W::Bell, 0.4f, 0.002f, 5});
+    Arpeggio(s, {E6, C6, G6}, 0.14f, {0, 0.5f, 0, 0, W::Bell, 0.4f, 0.002f, 5});
     return s.Samples(0.7f);
 }
 
