@@ -77,9 +77,12 @@ bool Utility::SaveImageToResource(const std::string& _prefsName, const media::Te
     }
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
+    // The preferences move to the new file only once it is written, so a
+    // failed write leaves them naming the picture that is still there.
+    if (!media::PngCodec::WriteFile(_texture, path.string())) return false;
     prefs::PlayerPrefs::SetString(_prefsName, path.string());
     if (_prefsName == "SAVED_IMAGE_PATH") prefs::PlayerPrefs::SetString("SAVED_IMAGE_NAME", fileName + ".png");
-    return media::PngCodec::WriteFile(_texture, path.string());
+    return true;
 }
 
 std::shared_ptr<media::Texture> Utility::GetImageFromResource(const std::string& fileName) {

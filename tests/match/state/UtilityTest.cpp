@@ -65,6 +65,19 @@ TEST(Utility, PicturesStayInTheDataFolder) {
     EXPECT_EQ(Utility::_obj->GetImageFromResource("/etc/passwd"), nullptr);
 }
 
+TEST(Utility, AFailedPictureWriteKeepsThePreferencesOnTheEarlierPicture) {
+    fixtures::BoardFixture board("LocalMode", 2);
+    media::Texture picture(2, 2);
+    ASSERT_TRUE(Utility::_obj->SaveImageToResource("SAVED_IMAGE_PATH", picture, "avatarProfilePic"));
+    const std::string earlier = PlayerPrefs::GetString("SAVED_IMAGE_PATH");
+    // A folder where the file should go makes the write fail.
+    std::filesystem::create_directories(std::filesystem::path(earlier).parent_path() / "customProfilePic.png");
+    EXPECT_FALSE(Utility::_obj->SaveImageToResource("SAVED_IMAGE_PATH", picture, "customProfilePic"));
+    EXPECT_EQ(PlayerPrefs::GetString("SAVED_IMAGE_PATH"), earlier);
+    EXPECT_EQ(PlayerPrefs::GetString("SAVED_IMAGE_NAME"), "avatarProfilePic.png");
+    EXPECT_NE(Utility::_obj->GetImageFromResource("avatarProfilePic.png"), nullptr);
+}
+
 TEST(Utility, TheSignatureIsTheDigestOfScoreAndKey) {
     EXPECT_EQ(Utility::GetHashKey("ab", "c"), "a9993e364706816aba3e25717850c26c9cd0d89d");  // SHA-1 of "abc"
     EXPECT_EQ(Utility::GetHashKey("é", ""), Utility::GetHashKey("?", ""));
