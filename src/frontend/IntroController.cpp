@@ -123,11 +123,8 @@ void IntroController::Start() {
     } else if (DoShowRatePopup()) {
         GameObj::screenName = "";
         Invoke("ShowAppRatingPopup", 0.5f);
-    } else if (DoShowReferPopup()) {
-        GameObj::screenName = "";
-        ShowReferOrEnd();
     } else {
-        EndStartChain();
+        AfterRatePopup();
     }
 }
 
@@ -196,14 +193,10 @@ void IntroController::AfterUpdatePopup() {
 
 void IntroController::OnDailyRewardClosed() {
     GameObj::screenName = "IntroScreen";
-    if (DoShowRatePopup()) {
+    if (DoShowRatePopup())
         Invoke("ShowAppRatingPopup", 0.5f);
-    } else if (DoShowReferPopup()) {
-        GameObj::screenName = "";
-        ShowReferOrEnd();
-    } else {
-        EndStartChain();
-    }
+    else
+        AfterRatePopup();
 }
 
 void IntroController::AfterRatePopup() {

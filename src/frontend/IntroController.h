@@ -75,7 +75,7 @@ private:
     // The chain's step after the update popup has closed (or when it was
     // flagged but does not come).
     void AfterUpdatePopup();
-    // The chain's step after the rate popup has closed.
+    // The chain's step after the rate popup's place: it has closed, or it is not due.
     void AfterRatePopup();
     // Opens the automatic invite-and-earn screen, or ends the chain when it
     // does not open.
