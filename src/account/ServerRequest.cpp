@@ -5,15 +5,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "match/state/GameObj.h"
+#include "match/state/PersistentInstance.h"
 #include "prefs/PlayerPrefs.h"
 
 void ServerRequest::Awake() {
-    if (_obj != nullptr) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    _obj = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!PersistentInstance::Claim(_obj, this)) return;
 }
 
 void ServerRequest::Start() { baseAddress = baseAddressAndroid; }

@@ -5,14 +5,10 @@
 #include "frontend/MenuPopup.h"
 #include "match/state/GameManager.h"
 #include "match/state/GameObj.h"
+#include "match/state/PersistentInstance.h"
 
 void DailyRewardManager::Awake() {
-    if (_instance != nullptr) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    _instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!PersistentInstance::Claim(_instance, this)) return;
     Method("UpdateTimeRemaining", [this] { UpdateTimeRemaining(); });
 }
 

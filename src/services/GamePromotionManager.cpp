@@ -1,14 +1,10 @@
 #include "services/GamePromotionManager.h"
 
 #include "engine/GameObject.h"
+#include "match/state/PersistentInstance.h"
 
 void GamePromotionManager::Awake() {
-    if (_instance != nullptr) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    _instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!PersistentInstance::Claim(_instance, this)) return;
 }
 
 void GamePromotionManager::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "match/state/GameManager.h"
+#include "match/state/PersistentInstance.h"
 #include "net/HttpClient.h"
 #include "net/Reachability.h"
 #include "services/ThirdPartyController.h"
@@ -17,12 +18,7 @@ bool InternetChecker::isConnectInternet() {
 void InternetChecker::Awake() {
     Method("InternetCheck", [this] { InternetCheck(); });
     pingAddress = app::Settings::Current().GetString("gameServerBaseAddress");
-    if (_instance != nullptr) {
-        engine::Destroy(&gameObject());
-    } else {
-        _instance = this;
-        engine::DontDestroyOnLoad(&gameObject());
-    }
+    PersistentInstance::Claim(_instance, this);  // a later copy still runs the rest
     InternetCheck();
 }
 

@@ -11,7 +11,10 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "frontend/AspectRatio.h"
+#include "frontend/IntroController.h"
 #include "match/state/GameObj.h"
+#include "match/state/PersistentInstance.h"
 #include "match/state/Utility.h"
 #include "net/HttpClient.h"
 #include "net/Reachability.h"
@@ -22,8 +25,6 @@
 #include "services/DeviceChecker.h"
 #include "services/FirebaseController.h"
 #include "services/InternetChecker.h"
-#include "frontend/AspectRatio.h"
-#include "frontend/IntroController.h"
 
 using net::LenientJson;
 
@@ -67,12 +68,7 @@ std::string Both(const std::string& between) {
 
 void ThirdPartyController::Awake() {
     app::Application::SetSleepTimeout(app::SleepTimeout::NeverSleep);
-    if (_instance != nullptr) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    _instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!PersistentInstance::Claim(_instance, this)) return;
     Method("ShowSquareBanner", [this] { ShowSquareBanner(); });
 
     GameObj::UDID = app::DeviceIdentity::UniqueIdentifier();

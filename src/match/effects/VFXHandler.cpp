@@ -1,18 +1,14 @@
 #include "match/effects/VFXHandler.h"
 
 #include "engine/GameObject.h"
+#include "match/state/PersistentInstance.h"
 #include "media/ParticleSystem.h"
 
 void VFXHandler::Awake() {
     // A later scene's handler only stops its own scene's effects, then goes.
-    const bool first = _instance == nullptr;
-    if (first) {
-        _instance = this;
-        engine::DontDestroyOnLoad(&gameObject());
-    }
+    PersistentInstance::Claim(_instance, this);
     GetAllParticles();
     StopAllParticles();
-    if (!first) engine::Destroy(&gameObject());
 }
 
 void VFXHandler::OnDestroy() {

@@ -2,16 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "match/state/GameManager.h"
+#include "match/state/PersistentInstance.h"
 #include "media/AudioSource.h"
 #include "prefs/PlayerPrefs.h"
 
 void AudioSources::Awake() {
-    if (_obj != nullptr) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    _obj = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!PersistentInstance::Claim(_obj, this)) return;
 }
 
 void AudioSources::OnDestroy() {

@@ -1,14 +1,10 @@
 #include "match/state/BuildSettings.h"
 
 #include "engine/GameObject.h"
+#include "match/state/PersistentInstance.h"
 
 void BuildSettings::Awake() {
-    if (instance != nullptr) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    PersistentInstance::Claim(instance, this);
 }
 
 void BuildSettings::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "match/state/PersistentInstance.h"
 #include "match/state/Utility.h"
 #include "prefs/PlayerPrefs.h"
 
@@ -21,12 +22,7 @@ std::string BalanceText(double value) {
 }  // namespace
 
 void GameManager::Awake() {
-    if (_obj != nullptr) {
-        engine::Destroy(&gameObject());
-    } else {
-        _obj = this;
-        engine::DontDestroyOnLoad(&gameObject());
-    }
+    PersistentInstance::Claim(_obj, this);  // a later copy still runs the rest
     isIndia = app::Application::timeZoneStandardName() == "IST";
     app::Application::SetVSyncCount(2);
     app::Application::SetTargetFrameRate(45);

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "match/state/PersistentInstance.h"
 #include "media/PngCodec.h"
 #include "media/TextureScaling.h"
 #include "net/Sha1.h"
@@ -49,12 +50,7 @@ const ThirdPartyController* Record() { return ThirdPartyController::_instance; }
 }  // namespace
 
 void Utility::Awake() {
-    if (_obj != nullptr) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    _obj = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!PersistentInstance::Claim(_obj, this)) return;
 }
 
 void Utility::OnDestroy() {
