@@ -17,11 +17,12 @@ void DailyRewardManager::OnDestroy() {
 }
 
 bool DailyRewardManager::ShowDailyRewardScreen() {
-    engine::GameObject* frame = dailyRewardScreen != nullptr ? dailyRewardScreen->Find("Frame") : nullptr;
+    engine::GameObject* screen = dailyRewardScreen.get();
+    engine::GameObject* frame = screen != nullptr ? screen->Find("Frame") : nullptr;
     if (frame == nullptr || isTweening) return false;
     isTweening = true;
     GameObj::screenName = "";
-    MenuPopup::Open(*dailyRewardScreen, *frame, 0.15f, [this] {
+    MenuPopup::Open(*screen, *frame, 0.15f, [this] {
         isTweening = false;
         GameObj::screenName = "DailyRewards";
     });
@@ -29,11 +30,11 @@ bool DailyRewardManager::ShowDailyRewardScreen() {
 }
 
 void DailyRewardManager::HideRewardScreen() {
-    engine::GameObject* frame = dailyRewardScreen != nullptr ? dailyRewardScreen->Find("Frame") : nullptr;
+    engine::GameObject* screen = dailyRewardScreen.get();
+    engine::GameObject* frame = screen != nullptr ? screen->Find("Frame") : nullptr;
     if (frame == nullptr || isTweening) return;
     isTweening = true;
     GameObj::screenName = "";
-    engine::GameObject* screen = dailyRewardScreen;
     MenuPopup::Close(*frame, MenuPopup::kTweenTime, [this, screen] {
         isTweening = false;
         screen->SetActive(false);

@@ -5,6 +5,7 @@
 // made yet, so no reward is ever due.
 
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 
 namespace engine {
 class GameObject;
@@ -20,9 +21,9 @@ public:
     // The end of the local day, in seconds after midnight (23:59:59).
     double dayEndTime = 23 * 3600 + 59 * 60 + 59;
     // The current intro scene's popup and coin layer, handed over on each of
-    // its first frames.
-    engine::GameObject* dailyRewardScreen = nullptr;
-    engine::GameObject* coinCollectScreen = nullptr;
+    // its first frames. Held weakly: this service outlives the intro scene.
+    engine::Weak<engine::GameObject> dailyRewardScreen;
+    engine::Weak<engine::GameObject> coinCollectScreen;
 
     void Awake() override;
     void OnDestroy() override;

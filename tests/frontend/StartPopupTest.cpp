@@ -146,6 +146,20 @@ TEST_F(StartPopups, ClosingTheUpdatePopupOpensTheDueRewardThenTheChainEnds) {
     EXPECT_TRUE(CountdownRuns());
 }
 
+TEST_F(StartPopups, TheRewardPopupIsNotReachedAfterItsIntroHasGone) {
+    OpenIntro({.rewardDue = true});
+    Settle();
+    ASSERT_TRUE(Shown(kDaily));
+    Open("GameSelection");
+    DailyRewardManager& daily = *DailyRewardManager::_instance;
+    EXPECT_EQ(daily.dailyRewardScreen.get(), nullptr);
+    EXPECT_EQ(daily.coinCollectScreen.get(), nullptr);
+    EXPECT_FALSE(daily.ShowDailyRewardScreen());
+    daily.HideRewardScreen();  // nothing left to close
+    Settle();
+    EXPECT_EQ(GameObj::screenName, "GameSelection");
+}
+
 TEST_F(StartPopups, TheRatePopupComesOncePerVisitHoweverOftenTheRewardPopupCloses) {
     OpenIntro({.playerName = "Asha", .rateCounter = 9, .rewardDue = true});
     Settle();

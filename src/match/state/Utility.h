@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "media/Texture.h"
 
@@ -26,8 +27,9 @@ public:
     int maxNameLength = 15;
     std::string userName;
     int userPhase = 1;
-    // The current scene's toast object, handed over on each scene's first frame.
-    engine::GameObject* ToastMessageObject = nullptr;
+    // The current scene's toast object, handed over on each scene's first
+    // frame. Held weakly: this service outlives the scene that owns it.
+    engine::Weak<engine::GameObject> ToastMessageObject;
 
     void Awake() override;
     void OnDestroy() override;

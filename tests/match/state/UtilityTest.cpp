@@ -78,6 +78,15 @@ TEST(Utility, AFailedPictureWriteKeepsThePreferencesOnTheEarlierPicture) {
     EXPECT_NE(Utility::_obj->GetImageFromResource("avatarProfilePic.png"), nullptr);
 }
 
+TEST(Utility, TheBoardsToastObjectIsNotHeldPastItsScene) {
+    fixtures::BoardFixture board("LocalMode", 2);
+    ASSERT_NE(Utility::_obj->ToastMessageObject.get(), nullptr);
+    board.host.LoadScene("IntroScreen");
+    board.RunFor(0.2);
+    ASSERT_NE(Utility::_obj, nullptr);
+    EXPECT_EQ(Utility::_obj->ToastMessageObject.get(), nullptr);
+}
+
 TEST(Utility, TheSignatureIsTheDigestOfScoreAndKey) {
     EXPECT_EQ(Utility::GetHashKey("ab", "c"), "a9993e364706816aba3e25717850c26c9cd0d89d");  // SHA-1 of "abc"
     EXPECT_EQ(Utility::GetHashKey("é", ""), Utility::GetHashKey("?", ""));
