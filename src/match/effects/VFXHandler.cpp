@@ -28,14 +28,16 @@ void VFXHandler::StopVFX(media::ParticleSystem* _vfx) {
 }
 
 void VFXHandler::GetAllParticles() {
-    allParticlesObject = engine::GameObject::FindGameObjectsWithTag(particleSystemTag);
-    for (engine::GameObject* o : allParticlesObject)
-        if (auto* particles = o->GetComponent<media::ParticleSystem>()) allParticles.push_back(particles);
+    for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag(particleSystemTag)) {
+        allParticlesObject.emplace_back(o);
+        if (auto* particles = o->GetComponent<media::ParticleSystem>()) allParticles.emplace_back(particles);
+    }
 }
 
 void VFXHandler::StopAllParticles() {
-    for (engine::GameObject* o : allParticlesObject) {
-        auto* particles = o->GetComponent<media::ParticleSystem>();
+    for (const auto& object : allParticlesObject) {
+        engine::GameObject* o = object.get();
+        auto* particles = o != nullptr ? o->GetComponent<media::ParticleSystem>() : nullptr;
         if (particles == nullptr) continue;
         particles->Stop(true);
         StopVFX(particles);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 
 namespace engine {
 class GameObject;
@@ -19,19 +20,21 @@ public:
     static inline thread_local VFXHandler* _instance = nullptr;
     static constexpr const char* particleSystemTag = "Effects";
 
-    media::ParticleSystem* coinFall = nullptr;
-    media::ParticleSystem* fireworks = nullptr;
-    std::vector<media::ParticleSystem*> allParticles;
-    std::vector<engine::GameObject*> allParticlesObject;
+    // Held weakly: this handler lives for the whole run, the effects it is
+    // given or finds may belong to a scene that goes.
+    engine::Weak<media::ParticleSystem> coinFall;
+    engine::Weak<media::ParticleSystem> fireworks;
+    std::vector<engine::Weak<media::ParticleSystem>> allParticles;
+    std::vector<engine::Weak<engine::GameObject>> allParticlesObject;
 
     void Awake() override;
     void OnDestroy() override;
 
     void PlayVFX(media::ParticleSystem* _vfx);
     void StopVFX(media::ParticleSystem* _vfx);
-    void PlayCoinsCollectEffect() { PlayVFX(coinFall); }
-    void PlayFireworksEffect() { PlayVFX(fireworks); }
-    void StopFireworksEffect() { StopVFX(fireworks); }
+    void PlayCoinsCollectEffect() { PlayVFX(coinFall.get()); }
+    void PlayFireworksEffect() { PlayVFX(fireworks.get()); }
+    void StopFireworksEffect() { StopVFX(fireworks.get()); }
     void GetAllParticles();
     void StopAllParticles();
 };

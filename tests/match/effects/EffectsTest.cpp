@@ -189,6 +189,13 @@ TEST(VFXHandler, StopsTheTaggedEffectsAndPlaysCoinsAndFireworks) {
     EXPECT_FALSE(coins->isPlaying());
     EXPECT_EQ(VFXHandler::_instance, handler);
     EXPECT_EQ(GameObject::FindInScenes("Later"), nullptr);
+    // Effects that go with their scene are not reached afterwards.
+    engine::Destroy(&coins->gameObject());
+    host.Step();
+    EXPECT_EQ(handler->coinFall.get(), nullptr);
+    handler->PlayCoinsCollectEffect();
+    handler->StopAllParticles();
+    EXPECT_EQ(handler->allParticles.front().get(), nullptr);
 }
 
 }  // namespace
