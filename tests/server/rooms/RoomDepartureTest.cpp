@@ -212,3 +212,27 @@ TEST_F(Departures, LeaveRoomRemovesTheActorAtOnce) {
     EXPECT_TRUE(bed->rec("a").Has("left 3"));
     EXPECT_FALSE(bed->client("c").ReconnectAndRejoin());  // nothing to return to
 }
+
+TEST_F(Departures, EachConnectionIsTimedOutOnItsOwnSilenceWhileConnectionsComeAndGo) {
+    ServiceOptions o = RoomsTestbed::DefaultOptions();
+    o.serverTimeoutMs = 3000;
+    bed = std::make_unique<RoomsTestbed>(o);
+    for (auto n : {"a", "b", "c"}) {
+        bed->Add(n);
+        bed->ConnectToLobby(n);
+    }
+    bed->network.Cut("a");
+    ASSERT_TRUE(bed->RunUntil([&] { return bed->service.SessionCount() == 2; }, 3500));
+    bed->client("b").Disconnect();
+    ASSERT_TRUE(bed->RunUntil([&] { return bed->service.SessionCount() == 1; }));
+    // A newcomer after those two ends is judged by its own silence only.
+    bed->Add("d");
+    bed->ConnectToLobby("d");
+    bed->network.Cut("d");
+    bed->RunFor(2500);
+    EXPECT_EQ(bed->service.SessionCount(), 2u);
+    ASSERT_TRUE(bed->RunUntil([&] { return bed->service.SessionCount() == 1; }, 1000));
+    bed->RunFor(5000);
+    EXPECT_TRUE(bed->client("c").InLobby());
+    EXPECT_EQ(bed->service.SessionCount(), 1u);
+}
