@@ -20,7 +20,7 @@ namespace {
 const Vector2 kWide{620, 130};
 const Vector2 kSmall{260, 110};
 
-struct ButtonSpec {
+struct RowButton {
     const char* name;
     const char* sprite;
     const char* label;
@@ -28,10 +28,10 @@ struct ButtonSpec {
 };
 
 // A row of two buttons, the first on the left.
-GameObject* ButtonRow(GameObject* parent, Vector2 position, const ButtonSpec& left, const ButtonSpec& right) {
+GameObject* ButtonRow(GameObject* parent, Vector2 position, const RowButton& left, const RowButton& right) {
     GameObject* row = SceneKit::Make("BtnContainer", parent, position, {760, 130});
-    for (const auto& [spec, x] : {std::pair{&left, -190.f}, std::pair{&right, 190.f}})
-        SceneKit::Button(spec->name, row, {x, 0}, kSmall, spec->sprite, spec->label, Handler(spec->handler));
+    for (const auto& [button, x] : {std::pair{&left, -190.f}, std::pair{&right, 190.f}})
+        SceneKit::Button(button->name, row, {x, 0}, kSmall, button->sprite, button->label, Handler(button->handler));
     return row;
 }
 
