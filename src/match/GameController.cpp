@@ -1401,7 +1401,9 @@ void GameController::OnYesNoButtonClicked(const std::string& btnName) {
     }
     if (btnName == "YesButton") {
         const int n = SlotOf(removePlayerObj);
-        if (n >= 1) {
+        // A second Yes while the popup closes names a seat already gone.
+        const bool gone = n >= 1 && n - 1 < static_cast<int>(isPlayerRemoved.size()) && isPlayerRemoved[n - 1];
+        if (n >= 1 && !gone) {
             DimSlot(removePlayerObj);
             RemovePlayer(n, false);
             if (std::find(winnerTurnList.begin(), winnerTurnList.end(), n - 1) == winnerTurnList.end()) totalPlayers -= 1;

@@ -133,6 +133,19 @@ TEST_F(Removal, ByTapsClosesBackToTheBoardAndTheKeysPauseAgain) {
     EXPECT_EQ(GameObj::screenName, "PauseScreen");
 }
 
+TEST_F(Removal, ASecondYesWhileThePopupClosesRemovesNobodyElse) {
+    ASSERT_TRUE(board.host.Tap("Canvas/RemovePlayerButton"));
+    board.RunFor(0.3);
+    ASSERT_TRUE(board.host.Tap("Canvas/RemovePlayerScreen/RemovePlayer3"));
+    board.RunFor(0.3);
+    ASSERT_TRUE(board.host.Tap("Canvas/RemovePlayerPopup/YesButton"));
+    board.Step();
+    board.host.Tap("Canvas/RemovePlayerPopup/YesButton");
+    board.RunFor(0.3);
+    EXPECT_EQ(gc.totalPlayers, 3);
+    EXPECT_FALSE(gc.gameOverScreen->activeSelf());
+}
+
 TEST_F(Removal, TheSeatAboutToStartStartsTheNextSeatsTurnOnce) {
     gc.CancelInvoke("setDice");
     gc.currentTurn = 0;
