@@ -7,8 +7,10 @@
 #include "ui/VerticalLayoutGroup.h"
 
 namespace {
-float FirstChildHeight(const engine::GameObject& content) {
-    return content.GetChild(0)->transform().rect().height;
+// Every row as tall as the first, `spacing` after each, within the insets.
+float RowsHeight(const engine::GameObject& content, float spacing, const ui::RectOffset& padding) {
+    const float row = content.GetChild(0)->transform().rect().height;
+    return (spacing + row) * static_cast<float>(content.childCount()) + padding.top + padding.bottom;
 }
 }  // namespace
 
@@ -22,8 +24,7 @@ void ScrollExpander::Resize() {
     if (content.childCount() == 0) return;
     engine::RectTransform& rect = transform();
     initialHeight = rect.rect().height;
-    float height = (layout->spacing + FirstChildHeight(content)) * static_cast<float>(content.childCount()) +
-                   layout->padding.top + layout->padding.bottom;
+    const float height = RowsHeight(content, layout->spacing, layout->padding);
     rect.sizeDelta = {rect.sizeDelta.x, rect.sizeDelta.y + height - initialHeight};
     rect.anchoredPosition = {0, (initialHeight - height) / 2};
 }
@@ -37,10 +38,8 @@ void ScrollExpander::ResizeGrid() {
     }
     engine::RectTransform& rect = transform();
     initialHeight = rect.rect().height;
-    float height = initialHeight;
-    if (content.childCount() > 0)
-        height = (layout->spacing.y + FirstChildHeight(content)) * static_cast<float>(content.childCount()) +
-                 layout->padding.top + layout->padding.bottom;
+    const float height =
+        content.childCount() > 0 ? RowsHeight(content, layout->spacing.y, layout->padding) : initialHeight;
     rect.sizeDelta = {rect.sizeDelta.x, rect.sizeDelta.y + height - initialHeight};
     rect.anchoredPosition = {0, 0};
 }
