@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/Log.h"
+#include "prefs/AtomicFile.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -58,14 +59,13 @@ std::shared_ptr<Texture> PngCodec::Decode(const std::vector<std::uint8_t>& bytes
     return texture;
 }
 
+// Through a temporary file and a rename, so a failed write (a full disk, say)
+// keeps the picture that was there.
 bool PngCodec::WriteFile(const Texture& texture, const std::string& path) {
     const auto bytes = Encode(texture);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    // Closing flushes the buffer, where a full disk shows.
-    if (!bytes.empty()) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (bytes.empty() || !file) {
-        engine::LogError("PNG: cannot write " + path);
+    std::string error = "nothing to encode";
+    if (bytes.empty() || !prefs::AtomicFile::Write(path, std::string(bytes.begin(), bytes.end()), error)) {
+        engine::LogError("PNG: cannot write " + path + " (" + error + ")");
         return false;
     }
     return true;

@@ -46,9 +46,16 @@ TEST(PngCodec, FilesRoundTrip) {
     std::filesystem::remove(path);
 }
 
-TEST(PngCodec, AWriteThatFailsWhenTheFileIsClosedIsReported) {
+TEST(PngCodec, AFailedWriteIsReportedAndKeepsTheEarlierPicture) {
+    const auto path = (std::filesystem::temp_directory_path() / "ludo-png-keep-test.png").string();
+    ASSERT_TRUE(media::PngCodec::WriteFile(*Pattern(4, 4), path));
+    std::filesystem::create_directory(path + ".tmp");  // the new bytes have nowhere to go
     engine::LogCapture log;
-    // A full disk: the bytes are refused only when the buffer is flushed.
-    EXPECT_FALSE(media::PngCodec::WriteFile(*Pattern(4, 4), "/dev/full"));
-    EXPECT_TRUE(log.Contains("[error] PNG: cannot write /dev/full"));
+    EXPECT_FALSE(media::PngCodec::WriteFile(*Pattern(6, 2), path));
+    EXPECT_TRUE(log.Contains("[error] PNG: cannot write " + path));
+    auto kept = media::PngCodec::ReadFile(path);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->pixels(), Pattern(4, 4)->pixels());
+    std::filesystem::remove(path + ".tmp");
+    std::filesystem::remove(path);
 }
