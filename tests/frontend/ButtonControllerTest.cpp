@@ -17,7 +17,9 @@
 namespace {
 
 // Presses the back key from inside a frame, where a scene load is only
-// requested, and notes the request.
+// requested, and notes the request. The request is then replaced by one for a
+// scene that does not exist, so the test's scene stays whichever scenes other
+// tests of the process registered.
 struct BackKeyProbe : engine::Behaviour {
     bool armed = false;
     std::string requestedScene;
@@ -26,6 +28,7 @@ struct BackKeyProbe : engine::Behaviour {
         armed = false;
         ButtonController::_instance->OnBackButtonClicked();
         requestedScene = engine::World::Current().pendingSceneName();
+        if (!requestedScene.empty()) engine::World::Current().LoadScene("NoSceneOfThisName");
     }
 };
 
