@@ -16,6 +16,17 @@ std::string Who(const Session& s) { return (s.userId.empty() ? "?" : s.userId) +
 RoomService::RoomService(const Clock& clock, ServiceOptions options)
     : ctx_(clock, options), lastFlush_(clock.NowMs()) {}
 
+// A session in a room and the room's actor hold each other; sessions still
+// open when the service goes let go of their rooms so both are freed.
+RoomService::~RoomService() {
+    std::lock_guard lock(mutex_);
+    for (auto& session : sessions_) {
+        if (!session) continue;
+        std::lock_guard sessionLock(session->mutex);
+        session->room.reset();
+    }
+}
+
 std::shared_ptr<Session> RoomService::Open(std::shared_ptr<Peer> peer) {
     std::lock_guard lock(mutex_);
     std::size_t slot = heard_.Take(ctx_.Now());

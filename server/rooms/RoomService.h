@@ -21,6 +21,9 @@ namespace rooms {
 class RoomService {
 public:
     RoomService(const Clock& clock, ServiceOptions options = {});
+    ~RoomService();
+    RoomService(const RoomService&) = delete;
+    RoomService& operator=(const RoomService&) = delete;
 
     std::shared_ptr<Session> Open(std::shared_ptr<Peer> peer);
     void Receive(const std::shared_ptr<Session>& s, const Message& m);
