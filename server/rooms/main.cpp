@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint16_t kDefaultPort = 5056;
+constexpr std::uint16_t kDefaultPort = 5055;  // the game's built-in roomsServerPort
 
 void Usage(FILE* out) {
     std::fprintf(out,

@@ -19,7 +19,8 @@ void ServerRequest::OnDestroy() {
 }
 
 void ServerRequest::Post(const std::string& path, const std::string& body) {
-    engine::LogDebug("server request not sent (no HTTP client): ", baseAddress, path, " ", body);
+    // The game-server protocol is not spoken yet: the request is only logged.
+    engine::LogDebug("server request not sent: ", baseAddress, path, " ", body);
 }
 
 void ServerRequest::UpdateCoinsToServer() {
