@@ -9,7 +9,7 @@
 #include "prefs/PlayerPrefs.h"
 
 void ServerRequest::Awake() {
-    if (!PersistentInstance::Claim(_obj, this)) return;
+    PersistentInstance::Claim(_obj, this);
 }
 
 void ServerRequest::Start() { baseAddress = baseAddressAndroid; }

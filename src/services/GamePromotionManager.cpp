@@ -4,7 +4,7 @@
 #include "match/state/PersistentInstance.h"
 
 void GamePromotionManager::Awake() {
-    if (!PersistentInstance::Claim(_instance, this)) return;
+    PersistentInstance::Claim(_instance, this);
 }
 
 void GamePromotionManager::OnDestroy() {

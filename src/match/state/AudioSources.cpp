@@ -7,7 +7,7 @@
 #include "prefs/PlayerPrefs.h"
 
 void AudioSources::Awake() {
-    if (!PersistentInstance::Claim(_obj, this)) return;
+    PersistentInstance::Claim(_obj, this);
 }
 
 void AudioSources::OnDestroy() {

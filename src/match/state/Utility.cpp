@@ -50,7 +50,7 @@ const ThirdPartyController* Record() { return ThirdPartyController::_instance; }
 }  // namespace
 
 void Utility::Awake() {
-    if (!PersistentInstance::Claim(_obj, this)) return;
+    PersistentInstance::Claim(_obj, this);
 }
 
 void Utility::OnDestroy() {

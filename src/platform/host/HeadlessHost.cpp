@@ -1,6 +1,8 @@
 #include "host/HeadlessHost.h"
 
-#include <random>
+#include <stdlib.h>  // mkdtemp
+
+#include <cstdlib>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -10,14 +12,13 @@
 namespace host {
 namespace {
 std::filesystem::path MakeTempDataDir() {
-    std::random_device rd;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto dir = std::filesystem::temp_directory_path() / ("ludo-host-" + std::to_string(rd()));
-        std::error_code ec;
-        if (std::filesystem::create_directory(dir, ec)) return dir;
+    std::string pattern = (std::filesystem::temp_directory_path() / "ludo-host-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        // Going on would put the host's data in the user's own folder.
+        engine::LogError("could not make a temporary data folder");
+        std::abort();
     }
-    engine::LogError("could not make a temporary data folder");
-    return {};
+    return pattern;
 }
 }  // namespace
 
@@ -37,7 +38,7 @@ HeadlessHost::HeadlessHost(HostOptions options) {
 
 HeadlessHost::~HeadlessHost() {
     device_.reset();
-    if (ownsDataDir_ && !dataDir_.empty()) {
+    if (ownsDataDir_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
