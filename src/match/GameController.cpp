@@ -16,6 +16,7 @@
 #include "match/GenericAlgorithm.h"
 #include "match/PlayerController.h"
 #include "match/TileController.h"
+#include "match/rules/Board.h"
 #include "match/state/AudioController.h"
 #include "match/state/AudioSources.h"
 #include "match/state/BuildSettings.h"
@@ -40,9 +41,8 @@ using engine::Vector3;
 using prefs::PlayerPrefs;
 
 namespace {
-constexpr int kLoop = 52;
-constexpr int kHomeScore = 56;
-constexpr int kLastLoopScore = 50;
+using rules::kHomeScore;
+using rules::kLastLoopScore;
 
 bool IsMode(const char* mode) { return GameObj::modeSelected == mode; }
 bool IsOfflineMode() { return IsMode("ComputerMode") || IsMode("LocalMode"); }
@@ -521,7 +521,7 @@ void GameController::calculatePlayerScore(PlayerController* player, int currMove
     playerLastBoardPoint = player->boardPoint;
     if (diceNum < currMovePt) {
         // A move that ends in the home column or at home is not on a safe square.
-        if (player->boardPoint < kLoop && tileAt(player->boardPoint)->isStop && Audio() != nullptr)
+        if (player->boardPoint < rules::kLoopLength && tileAt(player->boardPoint)->isStop && Audio() != nullptr)
             Audio()->PlaySafeSound();
         playerAnimationCompleted(player);
         return;
@@ -536,17 +536,9 @@ void GameController::calculatePlayerScore(PlayerController* player, int currMove
     }
     CheckTilesContainsMorePlayer();
     player->score += 1;
-    int next;
-    if (player->score <= kLastLoopScore) {
-        next = (player->boardPoint + 1) % kLoop;
-    } else {
-        player->isAtFinalPath = true;
-        next = player->finalHomeStartAt + player->score - 51;
-        if (player->score == kHomeScore) {
-            player->atFinalHome = true;
-            next = player->finalHomeAt;
-        }
-    }
+    if (player->score > kLastLoopScore) player->isAtFinalPath = true;
+    if (player->score == kHomeScore) player->atFinalHome = true;
+    const int next = rules::PathSquare(player->playerNumber, player->pieceNumber, player->score);
     playerToRemoveFromTile(player);
     tileAt(next)->listOfPlayer.push_back(player);
     player->boardPoint = next;
@@ -672,8 +664,8 @@ bool GameController::checkPlayerKillOtherPlayer(PlayerController* p) {
 
 void GameController::playAnimationBackToHome(PlayerController* player) {
     if (player->score > 0) {
-        player->boardPoint = (player->boardPoint - 1 + kLoop) % kLoop;
         player->score -= 1;
+        player->boardPoint = rules::PathSquare(player->playerNumber, player->pieceNumber, player->score);
         tween::Move(player->transform(), tileAt(player->boardPoint)->transform().position(), 0.025f)
             .OnComplete([this, player] { playAnimationBackToHome(player); });
         return;
@@ -1650,9 +1642,5 @@ void GameController::HideAllPlayers() {
         for (const TokenSet* set : {&Player1, &Player2, &Player3, &Player4}) SetActive((*set)[i], false);
 }
 
-bool GameController::isDotEffect(int bPoint) {
-    return (bPoint >= 0 && bPoint <= 51) || (bPoint >= 56 && bPoint <= 60) || (bPoint >= 65 && bPoint <= 69) ||
-           (bPoint >= 74 && bPoint <= 78) || (bPoint >= 83 && bPoint <= 87);
-}
 
 engine::Color GameController::DotColor(const std::string& _color) { return HexConverter::ColorStringToColor(_color); }

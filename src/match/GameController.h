@@ -221,7 +221,6 @@ public:
     void KillAllTweens();
     engine::Routine KillTweensWithDelay(engine::GameObject* _killObj);
     void HideAllPlayers();
-    static bool isDotEffect(int bPoint);
     static engine::Color DotColor(const std::string& _color);
 
     // The square numbered `number`.

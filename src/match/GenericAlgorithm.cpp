@@ -3,10 +3,9 @@
 #include "match/GameController.h"
 #include "match/PlayerController.h"
 #include "match/TileController.h"
+#include "match/rules/Board.h"
 
-namespace {
-constexpr int kLoop = 52;
-}
+using rules::kLoopLength;
 
 void GenericAlgorithm::initGenericAlgorithm(std::vector<PlayerController*> ActivePlayer) {
     activePlayers = std::move(ActivePlayer);
@@ -32,7 +31,7 @@ int GenericAlgorithm::calculateScore(PlayerController* p) {
     if (isKilling || isWin) return 0;
     if (p->atFinalHome) return -9;
     const int d = gameController->diceNum;
-    const int landing = (p->boardPoint + d) % kLoop;
+    const int landing = (p->boardPoint + d) % kLoopLength;
     TileController* L = gameController->tileAt(landing);
     int score = 0;
 
@@ -54,7 +53,7 @@ int GenericAlgorithm::calculateScore(PlayerController* p) {
     if (!gameController->tileAt(p->boardPoint)->isStop) {
         for (int i = 0; i <= 6; ++i) {
             if (p->score + d + i > 49) continue;
-            TileController* ahead = gameController->tileAt((p->boardPoint + d + i) % kLoop);
+            TileController* ahead = gameController->tileAt((p->boardPoint + d + i) % kLoopLength);
             if (!ahead->isStop && !ahead->listOfPlayer.empty() &&
                 ahead->listOfPlayer.front()->playerNumber != p->playerNumber && !safeLanding)
                 score += 1;
@@ -62,7 +61,7 @@ int GenericAlgorithm::calculateScore(PlayerController* p) {
     }
     for (int k = 1; k <= 6; ++k) {
         if (isKilling || isWin || safeLanding || p->score + d > 49) continue;
-        TileController* behind = gameController->tileAt(((landing - k) % kLoop + kLoop) % kLoop);
+        TileController* behind = gameController->tileAt(((landing - k) % kLoopLength + kLoopLength) % kLoopLength);
         if (!behind->listOfPlayer.empty() && behind->listOfPlayer.front()->color != p->color) score -= k;
     }
     if (p->score > 0) score += 1;

@@ -17,6 +17,7 @@
 #include "match/GenericAlgorithm.h"
 #include "match/PlayerController.h"
 #include "match/TileController.h"
+#include "match/rules/Board.h"
 #include "match/state/AudioController.h"
 #include "match/state/EscapeEvent.h"
 #include "match/state/HexConverter.h"
@@ -56,14 +57,8 @@ constexpr Arm kRuns[] = {
     {91, 1, 8, 7, 0, 0},
 };
 
-// Base squares of corner 1..4 and the top-left cell of their yard.
-constexpr int kBaseFirst[] = {52, 61, 70, 79};
+// The top-left cell of the yard of corner 1..4.
 constexpr Vector2 kYard[] = {{0, 9}, {0, 0}, {9, 0}, {9, 9}};
-
-// Per corner: startAt, finalHomeStartAt, finalHomeAt.
-constexpr int kStart[] = {0, 13, 26, 39};
-constexpr int kHomeColumn[] = {56, 65, 74, 83};
-constexpr int kFinal[] = {88, 89, 90, 91};
 
 // Corner placement of the seat panels, in canvas units from the centre.
 constexpr Vector2 kCornerSide[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
@@ -211,18 +206,19 @@ void BuildBoard() {
     }
 
     GameObject* squares = Make("Tiles", board);
-    gc->tiles.assign(kSquareCount, nullptr);
-    for (int n = 0; n < kSquareCount; ++n) {
+    gc->tiles.assign(rules::kSquareCount, nullptr);
+    for (int n = 0; n < rules::kSquareCount; ++n) {
         GameObject* square =
             Make("Tile" + std::to_string(n), squares, CellToBoard(SquareCell(n)), {kSquareSize, kSquareSize});
         ui::Image* picture = AddImage(square, engine::Color::White());
         auto* tile = square->AddComponent<TileController>();
-        tile->isStop = std::find(kSafeSquares.begin(), kSafeSquares.end(), n) != kSafeSquares.end();
-        if (GameController::isDotEffect(n) || n >= 88) picture->sprite = art::Sprites::Get(tile->isStop ? "Square_Safe" : "Square");
-        tile->isHomePath = n >= 56 && n <= 87 && !(n >= 61 && n <= 64) && !(n >= 70 && n <= 73) && !(n >= 79 && n <= 82);
-        tile->isFinalBox = n >= 88;
-        tile->isHome = n >= 52 && !tile->isHomePath && !tile->isFinalBox;
-        tile->isDotEffect = GameController::isDotEffect(n);
+        tile->isStop = rules::IsSafe(n);
+        if (rules::IsPathSquare(n) || rules::IsFinal(n))
+            picture->sprite = art::Sprites::Get(tile->isStop ? "Square_Safe" : "Square");
+        tile->isHomePath = rules::IsHomeColumn(n);
+        tile->isFinalBox = rules::IsFinal(n);
+        tile->isHome = rules::IsBase(n);
+        tile->isDotEffect = rules::IsPathSquare(n);
         GameObject* dot = Make("dot", square, {}, {kSquareSize / 2, kSquareSize / 2});
         dot->transform().localScale = {0, 0, 0};
         AddImage(dot, engine::Color::White().WithAlpha(0));
@@ -234,7 +230,7 @@ void BuildBoard() {
     for (int j = 1; j <= 4; ++j) {
         auto& set = j == 1 ? gc->Player1 : j == 2 ? gc->Player2 : j == 3 ? gc->Player3 : gc->Player4;
         for (int piece = 0; piece < 4; ++piece) {
-            const int base = kBaseFirst[j - 1] + piece;
+            const int base = rules::BaseSquare(j, piece);
             GameObject* token = Make("Token" + std::to_string(j) + "_" + std::to_string(piece), tokens,
                                      CellToBoard(SquareCell(base)), {32, 32});
             auto* p = token->AddComponent<PlayerController>();
@@ -242,9 +238,9 @@ void BuildBoard() {
             p->pieceNumber = piece;
             p->homeAt = base;
             p->boardPoint = base;
-            p->startAt = kStart[j - 1];
-            p->finalHomeStartAt = kHomeColumn[j - 1];
-            p->finalHomeAt = kFinal[j - 1];
+            p->startAt = rules::kStart[j - 1];
+            p->finalHomeStartAt = rules::kHomeColumn[j - 1];
+            p->finalHomeAt = rules::kFinal[j - 1];
             AddImage(Make("Player", token, {}, {32, 32}), HexConverter::ColorStringToColor(GameObj::COLORS[j - 1]));
             GameObject* pointer = Make("Indicator", token, {0, 30}, {20, 20});
             AddImage(pointer, engine::Color::White());
@@ -295,7 +291,7 @@ void BuildBoard() {
 
         MakeText("Player" + k + "Text", names, {panel.x, panel.y + side.y * 110});
         // Shown only once the seat has left.
-        GameObject* exit = Make("Exit" + k, exits, CellToBoard(SquareCell(kStart[j - 1])), {20, 20});
+        GameObject* exit = Make("Exit" + k, exits, CellToBoard(SquareCell(rules::kStart[j - 1])), {20, 20});
         AddImage(Make("img", exit), engine::Color::White());
         exit->SetActive(false);
 
@@ -453,9 +449,9 @@ Vector2 SquareCell(int number) {
             const int i = number - run.first;
             return {float(run.col + run.dcol * i), float(run.row + run.drow * i)};
         }
-    for (int j = 0; j < 4; ++j)
-        if (number >= kBaseFirst[j] && number < kBaseFirst[j] + 4) {
-            const int i = number - kBaseFirst[j];
+    for (int j = 0; j < rules::kCorners; ++j)
+        if (number >= rules::kBaseFirst[j] && number < rules::kBaseFirst[j] + rules::kPieces) {
+            const int i = number - rules::kBaseFirst[j];
             return {kYard[j].x + 1.5f + 2 * (i % 2), kYard[j].y + 1.5f + 2 * (i / 2)};
         }
     return {7, 7};
