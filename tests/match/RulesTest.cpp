@@ -207,27 +207,30 @@ TEST(Moves, AWalkBackTakesItsTimeBeforeTheNextTurn) {
     EXPECT_EQ(gc.currentTurn, 0);
 }
 
+// The turn order: a bonus steps back and the advance returns to the same
+// seat; otherwise the next seat, the last wrapping to 0.
 TEST(TurnCycle, BonusTurnsAndTheStepBack) {
     struct Case {
         const char* what;
+        int seat;
         int score;  // of the mover after its move
         int dice;
         bool bonus;
     };
-    for (const Case& c : {Case{"a six", 12, 6, true}, Case{"another value", 12, 3, false},
-                          Case{"arrival home, tokens still out", 56, 3, true}}) {
+    for (const Case& c : {Case{"a six, seat 0", 0, 12, 6, true}, Case{"a six, the last seat", 1, 12, 6, true},
+                          Case{"another value", 0, 12, 3, false}, Case{"the last seat wraps to 0", 1, 12, 3, false},
+                          Case{"arrival home, tokens still out", 0, 56, 3, true}}) {
         BoardFixture board("LocalMode", 2);
         GameController& gc = board.gc();
         gc.CancelInvoke("setDice");
-        board.Place(board.Token(1, 1), 5);
-        board.Place(board.Token(1, 0), c.score);
-        gc.currentTurn = 0;
+        const int corner = c.seat == 0 ? 1 : 3;
+        board.Place(board.Token(corner, 1), 5);
+        board.Place(board.Token(corner, 0), c.score);
+        gc.currentTurn = c.seat;
         gc.diceNum = c.dice;
-        gc.playerAnimationCompleted(board.Token(1, 0));
-        EXPECT_EQ(gc.currentTurn, c.bonus ? 0 : 1) << c.what;
+        gc.playerAnimationCompleted(board.Token(corner, 0));
+        EXPECT_EQ(gc.currentTurn, c.bonus ? c.seat : 1 - c.seat) << c.what;
     }
-    EXPECT_EQ((0 - 1) % 4, -1);
-    EXPECT_EQ((-1 + 1) % 4, 0);
 }
 
 TEST(TurnCycle, TheLastTokenHomeGivesNoBonusAndTheFinishOrderFills) {
