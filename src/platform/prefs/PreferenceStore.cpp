@@ -1,10 +1,13 @@
 #include "prefs/PreferenceStore.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/Log.h"
 #include "prefs/PlayerPrefs.h"
@@ -21,40 +24,79 @@ bool PreferenceStore::Load() {
     entries_.clear();
     dirty_ = false;
     damagedInPlace_ = false;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path_, ec)) {
+        // A save could never replace it; it is left for the player to look at.
+        damagedInPlace_ = true;
+        engine::LogWarning("preferences: ", path_, " is a folder, not a preference file; it is left as it is and ",
+                           "nothing is saved this run");
+        return false;
+    }
     std::ifstream in(path_, std::ios::binary);
     if (!in) {
-        std::error_code ec;
         if (!std::filesystem::exists(path_, ec) && !ec) return true;
-        SetAside("cannot be opened");
+        SetAside("cannot be opened; nothing was read from it");
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) {
-        in.close();
-        SetAside("cannot be read");
-        return false;
-    }
+    const bool unreadable = in.bad();
     in.close();
-    std::string error;
-    auto entries = PrefsCodec::Decode(text.str(), error);
-    if (!entries) {
-        SetAside("is corrupt (" + error + ")");
+    if (unreadable) {
+        SetAside("cannot be read; nothing was read from it");
         return false;
     }
-    entries_ = std::move(*entries);
-    return true;
+    DecodedPrefs decoded = PrefsCodec::Decode(text.str());
+    if (decoded.sound()) {
+        entries_ = std::move(decoded.entries);
+        return true;
+    }
+    if (!decoded.ourHeader) {
+        SetAside("is not a preference file of this game (" + decoded.error + "); nothing was read from it");
+        return false;
+    }
+    entries_ = std::move(decoded.entries);
+    SetAside("is damaged (" + decoded.error + "); kept the " + std::to_string(entries_.size()) +
+             " entries before the damage, lost " + std::to_string(decoded.lostLines) + " line(s) from there on");
+    // The salvaged entries replace the damaged file at once.
+    dirty_ = true;
+    FlushIfDirty();
+    return false;
 }
 
-void PreferenceStore::SetAside(const std::string& reason) {
-    const std::string bad = path_ + ".bad";
-    if (std::rename(path_.c_str(), bad.c_str()) == 0)
-        engine::LogWarning("preferences: ", path_, " ", reason, "; kept as ", bad, ", starting empty");
-    else {
-        // A save would replace the only copy of the damaged file.
-        damagedInPlace_ = true;
-        engine::LogWarning("preferences: ", path_, " ", reason, " and could not be moved aside; starting empty");
+std::string PreferenceStore::BadCopyName() const {
+    const std::time_t now = clock_ ? clock_() : std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    return path_ + kBadSuffix + stamp;
+}
+
+void PreferenceStore::SetAside(const std::string& what) {
+    const std::string bad = BadCopyName();
+    std::error_code ec;
+    // rename() would replace an earlier copy of the same second.
+    if (!std::filesystem::exists(bad, ec) && std::rename(path_.c_str(), bad.c_str()) == 0) {
+        engine::LogWarning("preferences: ", path_, " ", what, "; the file is kept as ", bad);
+        RemoveOldBadCopies();
+        return;
     }
+    // A save would replace the only copy of the damaged file.
+    damagedInPlace_ = true;
+    engine::LogWarning("preferences: ", path_, " ", what, "; it could not be moved aside, so nothing is saved over it");
+}
+
+void PreferenceStore::RemoveOldBadCopies() const {
+    const std::filesystem::path file(path_);
+    const std::string prefix = file.filename().string() + kBadSuffix;
+    std::vector<std::filesystem::path> copies;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) copies.push_back(entry.path());
+    // The stamps sort as the times do.
+    std::sort(copies.begin(), copies.end());
+    for (std::size_t i = 0; i + kBadCopiesKept < copies.size(); ++i) std::filesystem::remove(copies[i], ec);
 }
 
 bool PreferenceStore::FlushIfDirty() {

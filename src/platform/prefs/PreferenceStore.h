@@ -5,11 +5,18 @@
 // every frame and on quit; nothing is written from the destructor.
 //
 // A key holds either an int or a string: setting the other kind replaces it,
-// and reading it as the other kind gives the fallback. A file that cannot be
-// read or parsed is logged, moved aside to "<path>.bad" and the store starts
-// empty, so a damaged file never stops the game and is never lost (when it
-// cannot be moved aside, the store is not saved over it).
+// and reading it as the other kind gives the fallback.
+//
+// A damaged file never stops the game and is never lost: it is moved aside
+// to "<path>.bad-YYYYMMDD-HHMMSS" (UTC; the newest five copies are kept) and
+// one line logs what was kept and what lost. A file of ours (its header
+// line is right) keeps every entry before its first damaged line, and those
+// are saved at once; any other file is set aside whole and nothing is read
+// from it. A file that cannot be moved aside, or a folder in the file's
+// place, is never saved over.
 
+#include <ctime>
+#include <functional>
 #include <string>
 
 #include "prefs/AtomicFile.h"
@@ -45,10 +52,18 @@ public:
 
     // Tests simulate a crash between writing and renaming with this.
     void SetBeforeRenameHook(AtomicFile::BeforeRename hook) { beforeRename_ = std::move(hook); }
+    // Tests fix the time that names the copies of damaged files.
+    void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
+
+    static constexpr const char* kBadSuffix = ".bad-";
+    static constexpr std::size_t kBadCopiesKept = 5;
 
 private:
     void Set(const std::string& key, PrefValue value);
-    void SetAside(const std::string& reason);
+    // Moves the file aside; `what` says what was wrong and what was read.
+    void SetAside(const std::string& what);
+    std::string BadCopyName() const;
+    void RemoveOldBadCopies() const;
 
     std::string path_;
     PrefEntries entries_;
@@ -56,6 +71,7 @@ private:
     bool lastWriteFailed_ = false;
     bool damagedInPlace_ = false;  // the damaged file could not be moved aside
     AtomicFile::BeforeRename beforeRename_;
+    std::function<std::time_t()> clock_;
 };
 
 }  // namespace prefs

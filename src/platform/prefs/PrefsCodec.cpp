@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
 namespace prefs {
 namespace {
@@ -77,6 +78,18 @@ std::optional<std::pair<std::string, PrefValue>> DecodeEntry(std::string_view li
     return std::pair{std::move(*key), PrefValue{std::move(*value)}};
 }
 
+// The lines of `text` (a last one without its newline included), the end
+// line not counted.
+std::size_t EntryLines(std::string_view text) {
+    std::size_t lines = 0;
+    while (!text.empty()) {
+        const std::size_t newline = text.find('\n');
+        if (text.substr(0, newline) != kEnd) ++lines;
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::string PrefsCodec::Encode(const PrefEntries& entries) {
@@ -97,28 +110,25 @@ std::string PrefsCodec::Encode(const PrefEntries& entries) {
     return out;
 }
 
-std::optional<PrefEntries> PrefsCodec::Decode(std::string_view text, std::string& error) {
-    PrefEntries entries;
+DecodedPrefs PrefsCodec::Decode(std::string_view text) {
+    DecodedPrefs out;
+    // The text is damaged from `rest` (the damaged line and all after it) on.
+    auto damaged = [&](std::string what, std::string_view rest) {
+        out.error = std::move(what);
+        out.lostLines = EntryLines(rest);
+        return out;
+    };
     bool ended = false;
-    std::size_t lineNumber = 0;
-    while (!text.empty()) {
-        ++lineNumber;
-        std::size_t newline = text.find('\n');
-        if (newline == std::string_view::npos) {
-            error = "line " + std::to_string(lineNumber) + " is not terminated";
-            return std::nullopt;
-        }
-        std::string_view line = text.substr(0, newline);
+    for (std::size_t lineNumber = 1; !text.empty(); ++lineNumber) {
+        const std::string_view rest = text;
+        const std::size_t newline = text.find('\n');
+        if (newline == std::string_view::npos) return damaged("line " + std::to_string(lineNumber) + " is cut short", rest);
+        const std::string_view line = text.substr(0, newline);
         text.remove_prefix(newline + 1);
-        if (ended) {
-            error = "text after the end line";
-            return std::nullopt;
-        }
+        if (ended) return damaged("text after the end line", rest);
         if (lineNumber == 1) {
-            if (line != kHeader) {
-                error = "unknown header";
-                return std::nullopt;
-            }
+            if (line != kHeader) return damaged("unknown header", rest);
+            out.ourHeader = true;
             continue;
         }
         if (line == kEnd) {
@@ -126,16 +136,12 @@ std::optional<PrefEntries> PrefsCodec::Decode(std::string_view text, std::string
             continue;
         }
         auto entry = DecodeEntry(line);
-        if (!entry || !entries.emplace(std::move(*entry)).second) {
-            error = "bad or repeated entry on line " + std::to_string(lineNumber);
-            return std::nullopt;
-        }
+        if (!entry || out.entries.count(entry->first) != 0)
+            return damaged("bad or repeated entry on line " + std::to_string(lineNumber), rest);
+        out.entries.emplace(std::move(*entry));
     }
-    if (!ended) {
-        error = "the end line is missing (truncated file)";
-        return std::nullopt;
-    }
-    return entries;
+    if (!ended) return damaged("the end line is missing (truncated file)", text);
+    return out;
 }
 
 }  // namespace prefs

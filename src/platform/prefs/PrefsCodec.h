@@ -5,10 +5,10 @@
 // between the header line "ludo-prefs 1" and the closing line "end". Keys
 // and strings are byte strings: '%', space, control bytes and DEL are written
 // as %XX, every other byte (UTF-8 included) as it is, so any content survives
-// and the file stays readable. Anything else in the file makes it corrupt.
+// and the file stays readable. Anything else in the file damages it from
+// that line on.
 
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,11 +18,18 @@ namespace prefs {
 using PrefValue = std::variant<int, std::string>;
 using PrefEntries = std::map<std::string, PrefValue>;
 
+struct DecodedPrefs {
+    PrefEntries entries;     // every entry before the first damaged line
+    bool ourHeader = false;  // the first line is "ludo-prefs 1"
+    std::string error;       // empty for a sound text; else what and where
+    std::size_t lostLines = 0;  // lines from the damaged one on, the end line not counted
+    bool sound() const { return error.empty(); }
+};
+
 class PrefsCodec {
 public:
     static std::string Encode(const PrefEntries& entries);
-    // nullopt for a malformed text; `error` then says what and where.
-    static std::optional<PrefEntries> Decode(std::string_view text, std::string& error);
+    static DecodedPrefs Decode(std::string_view text);
 };
 
 }  // namespace prefs

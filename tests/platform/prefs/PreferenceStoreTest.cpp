@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
+#include <ctime>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -170,38 +172,80 @@ TEST_F(PreferenceStoreTest, FailedWritesStayDirtyAndAreLoggedOnce) {
     EXPECT_TRUE(log.Contains("[error] preferences: not saved"));
 }
 
-TEST_F(PreferenceStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const std::pair<const char*, std::string> cases[] = {
-        {"garbage", "\x89PNG\r\n\x1a\n"},
-        {"empty file", ""},
-        {"unknown header", "ludo-prefs 9\nend\n"},
-        {"truncated", "ludo-prefs 1\ni a 1\n"},
-        {"cut mid line", "ludo-prefs 1\ni a 1\ns b tw"},
-        {"int beyond 32 bits", "ludo-prefs 1\ni a 4294967296\nend\n"},
-        {"int with junk", "ludo-prefs 1\ni a 12x\nend\n"},
-        {"bad escape", "ludo-prefs 1\ns a %G1\nend\n"},
-        {"short escape", "ludo-prefs 1\ns a %4\nend\n"},
-        {"unescaped space", "ludo-prefs 1\ns a b c\nend\n"},
-        {"unknown kind", "ludo-prefs 1\nf a 1.5\nend\n"},
-        {"repeated key", "ludo-prefs 1\ni a 1\ns a x\nend\n"},
-        {"text after end", "ludo-prefs 1\nend\ni a 1\n"},
+TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAsideAndTheEntriesBeforeTheDamageAreSavedAtOnce) {
+    const struct {
+        const char* name;
+        std::string contents;
+        std::vector<std::string> kept;  // int entries that survive
+        const char* says;
+    } cases[] = {
+        {"garbage", "\x89PNG\r\n\x1a\n", {}, "is not a preference file of this game"},
+        {"empty file", "", {}, "is not a preference file of this game"},
+        {"another version", "ludo-prefs 9\ni a 1\nend\n", {}, "is not a preference file of this game"},
+        {"truncated", "ludo-prefs 1\ni a 1\ni b 2\n", {"a", "b"}, "kept the 2 entries before the damage, lost 0"},
+        {"cut mid line", "ludo-prefs 1\ni a 1\ns b tw", {"a"}, "kept the 1 entries before the damage, lost 1"},
+        {"int beyond 32 bits", "ludo-prefs 1\ni a 4294967296\ni b 2\nend\n", {}, "lost 2 line(s)"},
+        {"int with junk", "ludo-prefs 1\ni a 1\ni b 12x\ni c 3\nend\n", {"a"}, "lost 2 line(s)"},
+        {"bad escape", "ludo-prefs 1\ni a 1\ns b %G1\nend\n", {"a"}, "bad or repeated entry on line 3"},
+        {"short escape", "ludo-prefs 1\ns b %4\nend\n", {}, "is damaged"},
+        {"unescaped space", "ludo-prefs 1\ns b x y\nend\n", {}, "is damaged"},
+        {"unknown kind", "ludo-prefs 1\ni a 1\nf b 1.5\nend\n", {"a"}, "is damaged"},
+        {"repeated key", "ludo-prefs 1\ni a 1\ns a x\nend\n", {"a"}, "is damaged"},
+        {"text after end", "ludo-prefs 1\ni a 1\nend\ni b 2\n", {"a"}, "text after the end line"},
     };
-    for (const auto& [name, contents] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         log.Clear();
-        fixtures::ScratchFolder::Write(path, contents);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        fixtures::ScratchFolder::Write(path, c.contents);
         PreferenceStore store(path);
+        store.SetClock([] { return std::time_t{1767000000}; });  // 2025-12-29 09:20:00 UTC
         EXPECT_FALSE(store.Load());
-        EXPECT_FALSE(store.HasKey("a"));
-        EXPECT_EQ(fixtures::ScratchFolder::Read(path + ".bad"), contents);
-        EXPECT_FALSE(std::filesystem::exists(path));
-        EXPECT_TRUE(log.Contains("[warning] preferences:"));
+        for (const char* key : {"a", "b", "c"}) {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), key) != c.kept.end();
+            EXPECT_EQ(store.HasKey(key), kept) << key;
+        }
+        EXPECT_EQ(fixtures::ScratchFolder::Read(path + ".bad-20251229-092000"), c.contents);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(c.says)) << log.lines()[0];
+        EXPECT_TRUE(log.Contains("kept as " + path + ".bad-20251229-092000")) << log.lines()[0];
 
-        // The store works on: a save writes a sound file.
+        // What was kept is on disk already, and the store works on.
+        EXPECT_EQ(Reloaded()->HasKey("a"), !c.kept.empty());
         store.SetInt("a", 2);
         ASSERT_TRUE(store.FlushIfDirty());
         EXPECT_EQ(Reloaded()->GetInt("a"), 2);
     }
+}
+
+TEST_F(PreferenceStoreTest, OnlyTheNewestFiveDamagedCopiesAreKept) {
+    for (int second = 0; second < 7; ++second) {
+        fixtures::ScratchFolder::Write(path, "damaged " + std::to_string(second));
+        PreferenceStore store(path);
+        store.SetClock([second] { return std::time_t{1767000000 + second}; });
+        EXPECT_FALSE(store.Load());
+    }
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        copies.push_back(entry.path().filename().string());
+    std::sort(copies.begin(), copies.end());
+    const std::vector<std::string> newest = {"prefs.txt.bad-20251229-092002", "prefs.txt.bad-20251229-092003",
+                                             "prefs.txt.bad-20251229-092004", "prefs.txt.bad-20251229-092005",
+                                             "prefs.txt.bad-20251229-092006"};
+    EXPECT_EQ(copies, newest);
+    EXPECT_EQ(fixtures::ScratchFolder::Read(folder.File(newest.back())), "damaged 6");
+}
+
+TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsSaidSoAndNeverSavedOver) {
+    std::filesystem::create_directories(path + "/inside");
+    PreferenceStore store(path);
+    EXPECT_FALSE(store.Load());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(path + " is a folder, not a preference file")) << log.lines()[0];
+    store.SetInt("UserCoins", 10);
+    EXPECT_FALSE(store.FlushIfDirty());
+    EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
 }
 
 }  // namespace
@@ -209,9 +253,11 @@ TEST_F(PreferenceStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 TEST_F(PreferenceStoreTest, ADamagedFileThatCannotBeMovedAsideIsNeverSavedOver) {
     const std::string damaged = "ludo-prefs 1\ni UserCoins 25";  // cut short
     fixtures::ScratchFolder::Write(path, damaged);
-    // A folder in the way makes the move aside fail.
-    std::filesystem::create_directories(path + ".bad/taken");
+    // A copy of the same second in the way makes the move aside fail.
+    const std::string bad = path + ".bad-20251229-092000";
+    std::filesystem::create_directories(bad + "/taken");
     PreferenceStore store(path);
+    store.SetClock([] { return std::time_t{1767000000}; });
     EXPECT_FALSE(store.Load());
     EXPECT_TRUE(log.Contains("could not be moved aside"));
     store.SetInt("UserCoins", 0);
@@ -221,9 +267,9 @@ TEST_F(PreferenceStoreTest, ADamagedFileThatCannotBeMovedAsideIsNeverSavedOver) 
     EXPECT_EQ(fixtures::ScratchFolder::Read(path), damaged);
 
     // Once the way is clear, a fresh load moves it aside and saves work again.
-    std::filesystem::remove_all(path + ".bad");
+    std::filesystem::remove_all(bad);
     EXPECT_FALSE(store.Load());
-    EXPECT_EQ(fixtures::ScratchFolder::Read(path + ".bad"), damaged);
+    EXPECT_EQ(fixtures::ScratchFolder::Read(bad), damaged);
     store.SetInt("UserCoins", 0);
     EXPECT_TRUE(store.FlushIfDirty());
 }
