@@ -35,6 +35,10 @@ const std::string& ActiveScene() { return engine::World::Current().activeSceneNa
 void Load(const std::string& scene) { engine::World::Current().LoadScene(scene); }
 
 void LoadIntro() { Load("IntroScreen"); }
+void ShowToast(const std::string& text) {
+    if (Utility::_obj) Utility::_obj->ShowToastMessage(text);
+}
+std::string AppId() { return ThirdPartyController::_instance ? ThirdPartyController::_instance->app_id : ""; }
 void Nothing() {}
 void LeaveRoomScreen() { GameObj::isJoining = false; }
 void HideInviteEarn() {
@@ -172,7 +176,7 @@ void ButtonController::OnLikeGamesClicked() {
     PlayClickSound();
     if (!CheckInternet()) return;
     LogEvent("Intro - Rate Clicked");
-    if (ThirdPartyController::_instance) StorePage::Open(ThirdPartyController::_instance->app_id);
+    OpenStorePage(AppId());
 }
 
 void ButtonController::OnIntroRateNowClicked() {
@@ -185,8 +189,8 @@ void ButtonController::OnRateNowClicked() {
     PlayClickSound();
     if (!CheckInternet()) return;
     LogEvent("Rate Popup Clicked - Rate Now");
-    if (GameManager::_obj) GameManager::_obj->isRateClicked = true;
-    if (ThirdPartyController::_instance) StorePage::Open(ThirdPartyController::_instance->app_id);
+    // Without a page to rate on, the popup's close pays nothing.
+    if (OpenStorePage(AppId()) && GameManager::_obj) GameManager::_obj->isRateClicked = true;
 }
 
 void ButtonController::OnRateLaterClicked() {
@@ -255,7 +259,11 @@ void ButtonController::OnSkipClicked() { OnInfoOKClicked(); }
 
 void ButtonController::OnWikiLinkClicked() {
     if (isMultiTouch() || !CheckInternet()) return;
-    app::Application::OpenURL(app::Settings::Current().GetString("rulesArticleAddress"));
+    const std::string address = app::Settings::Current().GetString("rulesArticleAddress");
+    if (address.empty())
+        ShowToast(kPageUnavailableText);
+    else
+        app::Application::OpenURL(address);
 }
 
 // ---- game selection -----------------------------------------------------------------
@@ -340,7 +348,13 @@ void ButtonController::PlayClickSound() {
 
 bool ButtonController::CheckInternet() {
     if (InternetChecker::isConnectInternet()) return true;
-    if (Utility::_obj && GameManager::_obj) Utility::_obj->ShowToastMessage(GameManager::_obj->checkInternetText);
+    if (GameManager::_obj) ShowToast(GameManager::_obj->checkInternetText);
+    return false;
+}
+
+bool ButtonController::OpenStorePage(const std::string& appId) {
+    if (StorePage::Open(appId)) return true;
+    ShowToast(kPageUnavailableText);
     return false;
 }
 

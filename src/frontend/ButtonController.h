@@ -20,6 +20,9 @@ class ButtonController : public engine::Behaviour {
 public:
     static inline thread_local ButtonController* _instance = nullptr;
 
+    // The toast of a link button whose page has no address configured.
+    static constexpr const char* kPageUnavailableText = "This page is not available";
+
     bool isEditRemove = false;
     std::string imageOption;
 
@@ -52,7 +55,7 @@ public:
     void OnInfoOKClicked();
     void OnSkipClicked();
     // The encyclopedia article on the game; its address is the settings'
-    // "rulesArticleAddress" (none: nothing opens).
+    // "rulesArticleAddress" (none: kPageUnavailableText is toasted).
     void OnWikiLinkClicked();
 
     // ---- game selection ----
@@ -73,6 +76,9 @@ public:
     // False, after the no-internet toast, when the connectivity test fails.
     static bool CheckInternet();
     static void LogEvent(const std::string& name);
+    // Opens the game's page (or another app's) in the store; false, after the
+    // page-unavailable toast, when there is no store page to open.
+    static bool OpenStorePage(const std::string& appId);
     // The event system's selected object's name ("" when none is selected).
     static std::string PressedName();
     // That name without its first `prefixLength` characters ("" when shorter).

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "account/ServerRequest.h"
+#include "app/Toast.h"
 #include "engine/World.h"
 #include "frontend/GameSelectionController.h"
 #include "frontend/MenuFixture.h"
@@ -130,7 +131,11 @@ TEST_F(Selection, ThePickerMarksTheChosenColourAndItsOkHidesIt) {
 TEST_F(Selection, OnlinePagesNeedTheNetwork) {
     SetInternet(false);
     for (const char* mode : {"OnlineMode", "ChallengeMode"}) {
+        const auto& toasts = app::Toast::Current().shown();
+        const std::size_t before = toasts.size();
         Tap(std::string("Canvas/ModeButtons/") + mode);
+        ASSERT_EQ(toasts.size(), before + 1) << mode;
+        EXPECT_EQ(toasts.back().text, "Check Your Internet Connection");
         EXPECT_EQ(GameObj::screenName, "GameSelection");
         EXPECT_FALSE(Shown("Canvas/OnlineModeScreen"));
         EXPECT_FALSE(Shown("Canvas/ChallengeModeScreen"));

@@ -1,8 +1,10 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/Toast.h"
 #include "app/Settings.h"
 #include "fixtures/ScratchFolder.h"
+#include "frontend/ButtonController.h"
 #include "frontend/InfoController.h"
 #include "services/ThirdPartyController.h"
 #include "frontend/MenuFixture.h"
@@ -84,6 +86,15 @@ TEST_F(RulesPager, TheArticleLinkNeedsTheNetwork) {
     SetInternet(true);
     Tap("Canvas/WikiButton");
     EXPECT_EQ(opened, (std::vector<std::string>{"https://encyclopedia.test/Ludo"}));
+}
+
+TEST_F(RulesPager, WithoutAnArticleAddressTheLinkSaysThePageIsUnavailable) {
+    Open("InfoScreen");
+    SetInternet(true);
+    Tap("Canvas/WikiButton");
+    EXPECT_TRUE(app::Application::Context().openedUrls.empty());
+    ASSERT_FALSE(app::Toast::Current().shown().empty());
+    EXPECT_EQ(app::Toast::Current().shown().back().text, ButtonController::kPageUnavailableText);
 }
 
 TEST_F(RulesPager, TheVideoGuideButtonShowsOnlyWhenTheConfigurationSaysSo) {

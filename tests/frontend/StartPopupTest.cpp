@@ -2,9 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Application.h"
 #include "app/Settings.h"
+#include "app/Toast.h"
 #include "fixtures/ScratchFolder.h"
 #include "fixtures/TestHttpServer.h"
+#include "frontend/ButtonController.h"
 #include "frontend/IntroController.h"
 #include "frontend/MenuFixture.h"
 #include "match/state/GameManager.h"
@@ -182,11 +185,16 @@ TEST_F(StartPopups, TheRatePopupComesOncePerVisitHoweverOftenTheRewardPopupClose
 }
 
 TEST_F(StartPopups, RateNowPaysOnceWhenThePopupClosesAndTheOfferNeverReturns) {
+    fixtures::ScratchFolder folder;
+    fixtures::ScratchFolder::Write(folder.File("s.json"), R"({"storePageAddress": "https://store.test/app?id="})");
+    ASSERT_TRUE(app::Settings::Current().Load(folder.File("s.json")));
     PlayerPrefs::SetString("UserCoins", "500");
     OpenIntro({.playerName = "Asha", .rateCounter = 9});
+    ThirdPartyController::_instance->app_id = "ludo.test";
     Settle();
     Tap("Canvas/RateUsPopUp/Frame/RateNowButton");
     EXPECT_TRUE(Shown(kRate));  // the store opens; the popup stays
+    EXPECT_EQ(app::Application::Context().openedUrls, std::vector<std::string>{"https://store.test/app?id=ludo.test"});
     EXPECT_TRUE(GameManager::_obj->isRateClicked);
     Back();
     Settle();
@@ -199,6 +207,27 @@ TEST_F(StartPopups, RateNowPaysOnceWhenThePopupClosesAndTheOfferNeverReturns) {
     Settle();
     EXPECT_FALSE(Shown(kRate));
     EXPECT_EQ(PlayerPrefs::GetString("UserCoins"), "1500");
+}
+
+TEST_F(StartPopups, WithoutAStorePageRateButtonsSayThePageIsUnavailableAndNothingIsPaid) {
+    PlayerPrefs::SetString("UserCoins", "500");
+    OpenIntro({.playerName = "Asha", .rateCounter = 9});
+    Settle();
+    const auto& toasts = app::Toast::Current().shown();
+    Tap("Canvas/RateUsPopUp/Frame/RateNowButton");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().text, ButtonController::kPageUnavailableText);
+    EXPECT_FALSE(GameManager::_obj->isRateClicked);
+    Back();
+    Settle();
+    EXPECT_EQ(PlayerPrefs::GetString("UserCoins"), "500");
+    EXPECT_EQ(PlayerPrefs::GetInt("APP_RATED"), 0);
+
+    const std::size_t before = toasts.size();
+    Tap("Canvas/Menu/RateButton");  // RATE US
+    ASSERT_EQ(toasts.size(), before + 1);
+    EXPECT_EQ(toasts.back().text, ButtonController::kPageUnavailableText);
+    EXPECT_TRUE(app::Application::Context().openedUrls.empty());
 }
 
 TEST_F(StartPopups, LaterAndNeverCloseWithoutReward) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/Toast.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -57,7 +58,10 @@ void Utility::OnDestroy() {
     if (_obj == this) _obj = nullptr;
 }
 
-void Utility::ShowToastMessage(const std::string& msg) { engine::LogInfo("toast: ", msg); }
+void Utility::ShowToastMessage(const std::string& msg) {
+    engine::LogInfo("toast: ", msg);
+    app::Toast::Show(msg);
+}
 
 engine::Routine Utility::ShowDelayToastMessage(std::string msg, float delayTime) {
     co_await engine::WaitForSeconds(delayTime);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Toast.h"
 #include "engine/Log.h"
 #include "fixtures/MatchServices.h"
 
@@ -44,10 +45,13 @@ TEST(GameManager, IsEnoughCoinsComparesAndToastsWhenShort) {
         EXPECT_TRUE(GameManager::_obj->IsEnoughCoins(100));
         EXPECT_FALSE(log.Contains("No Enough Coins"));
     }
+    EXPECT_TRUE(app::Toast::Current().shown().empty());
     PlayerPrefs::SetString("UserCoins", "99");
     engine::LogCapture log;
     EXPECT_FALSE(GameManager::_obj->IsEnoughCoins(100));
     EXPECT_TRUE(log.Contains("No Enough Coins"));
+    ASSERT_EQ(app::Toast::Current().shown().size(), 1u);
+    EXPECT_EQ(app::Toast::Current().shown()[0].text, "No Enough Coins") << "on screen, not only in the log";
 }
 
 TEST(GameManager, IsValidLobbyUsesTheOneBasedLobbyAndRefusesUnknownOnes) {

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/Toast.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "host/HeadlessHost.h"
 #include "host/desktop/DesktopHost.h"
 #include "media/Animator.h"
@@ -170,6 +172,42 @@ TEST(DesktopHost, DrawsSpritesTextsClippingAndFadedGroupsOnTheVirtualClock) {
     mask->gameObject().SetActive(false);
     s.headless.Step();
     ExpectNear(At(*s.desktop->CaptureFrame(), {40, 40}), background, "hidden subtree");
+}
+
+TEST(DesktopHost, DrawsTheToastAboveTheBottomOnUnscaledTimeAndFadesItOut) {
+    RUN_WITH_DISPLAY();
+    Scene s;
+    if (!s.Open()) return;
+    const Color background = Color::FromBytes(20, 120, 200);
+    Place("Background", nullptr, {100, 100}, {200, 200}, background);
+    s.headless.Step();
+    engine::Time::SetTimeScale(0);  // a pause does not hold the toast
+    app::Toast::Show("Hi");
+    // The plate's lower edge is 15% of the height above the bottom.
+    const Vector2 plate{100, 33}, below{100, 27};
+    const auto darkness = [&](Vector2 at) { return background.b - At(*s.desktop->CaptureFrame(), at).b; };
+    s.headless.RunFor(0.1);
+    const float fadingIn = darkness(plate);
+    s.headless.RunFor(1);
+    const float shown = darkness(plate);
+    EXPECT_GT(shown, 0.5f);
+    EXPECT_NEAR(fadingIn, shown / 2, 0.1f);
+    ExpectNear(At(*s.desktop->CaptureFrame(), below), background, "below the plate");
+    s.headless.RunFor(1.4);
+    ExpectNear(At(*s.desktop->CaptureFrame(), plate), background, "gone after 2.4 s");
+    engine::Time::SetTimeScale(1);
+}
+
+TEST(DesktopHost, AWindowedStartWithoutASoundCardSaysSoInOneLine) {
+    RUN_WITH_DISPLAY();
+    const auto dataDir = std::filesystem::temp_directory_path() / "ludo-desktop-sound-data";
+    int status = 0;
+    const std::string out = fixtures::Capture(
+        std::string(LUDO_BINARY) + " --seconds 0.2 --data-dir '" + dataDir.string() + "'", status);
+    std::filesystem::remove_all(dataDir);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out.find("ALSA"), out.rfind("ALSA")) << "at most the game's own line: " << out;
+    EXPECT_EQ(out.find("lib"), std::string::npos) << out;
 }
 
 TEST(DesktopHost, GameWritesAScreenshotOfItsFirstScene) {

@@ -16,6 +16,7 @@
 #include "host/desktop/Letterbox.h"
 #include "host/desktop/SceneRenderer.h"
 #include "host/desktop/TextureCache.h"
+#include "host/desktop/ToastPainter.h"
 #include "host/desktop/MixerAudioDevice.h"
 #include "media/AudioSystem.h"
 #include "media/PngCodec.h"
@@ -107,6 +108,7 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOpti
     host->textures_ = std::make_unique<TextureCache>(host->renderer_);
     host->fonts_ = std::make_unique<FontLibrary>(host->renderer_);
     host->scene_ = std::make_unique<SceneRenderer>(host->renderer_, *host->textures_, *host->fonts_);
+    host->toast_ = std::make_unique<ToastPainter>(host->renderer_, *host->fonts_);
     host->events_ = std::make_unique<EventTranslator>(device);
     if (host->fonts_->available()) {
         FontLibrary* fonts = host->fonts_.get();
@@ -141,6 +143,7 @@ DesktopHost::~DesktopHost() {
     auto& audio = device_.world().Service<media::AudioSystem>();
     if (mixer_ && &audio.device() == mixer_) audio.SetDevice(nullptr);
     scene_.reset();
+    toast_.reset();
     fonts_.reset();
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -172,6 +175,7 @@ void DesktopHost::Draw() {
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer_);
     scene_->Draw(box);
+    toast_->Draw(box, static_cast<double>(device_.world().clock().ticks) * engine::Time::kStep);
     fonts_->EndFrame();
     if (device_.world().clock().frame % 60 == 0) textures_->Sweep();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A device in an SDL2 window: it draws every frame of the device (the World's
-// Render phase), letterboxing the canvas into the resizable window, measures
+// Render phase) with the toast on top, letterboxing the canvas into the resizable window, measures
 // texts with its fonts, and plays sound through SDL2_mixer when an audio
 // device opens (else the World keeps its silent one).
 //
@@ -38,6 +38,7 @@ class Letterbox;
 class MixerAudioDevice;
 class SceneRenderer;
 class TextureCache;
+class ToastPainter;
 
 struct DesktopOptions {
     // 0: a phone's shape, 90% of the screen's usable height.
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<ToastPainter> toast_;
     std::unique_ptr<EventTranslator> events_;
     MixerAudioDevice* mixer_ = nullptr;  // owned by the World's audio system
     int renderHandler_ = -1;

@@ -1,6 +1,7 @@
 #include "host/desktop/MixerAudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +17,26 @@ std::mutex mixerMutex;
 int mixerUsers = 0;
 constexpr int kChannels = 32;
 
+void Quiet(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library prints every failed probe of a machine without a sound
+// card itself; the game's one line below says what matters. The library is
+// the one SDL loads later, kept loaded so the handler stays.
+void SilenceSoundLibraryErrors() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(::dlsym(library, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(Quiet);
+}
+
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
     std::lock_guard lock(mixerMutex);
     if (mixerUsers == 0) {
+        SilenceSoundLibraryErrors();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             engine::LogInfo("desktop: no sound (", SDL_GetError(), "); sounds are recorded, not played");
             return nullptr;
