@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "app/Application.h"
@@ -36,6 +37,19 @@ bool MakePrivateFolder(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
            (info.st_mode & 0077) == 0;
+}
+
+// Empty when the folder exists (made if missing) and takes new files.
+std::string ProblemOf(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return ec.message();
+    std::string probe = (std::filesystem::path(folder) / ".write-test-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
 }
 
 }  // namespace
@@ -74,11 +88,17 @@ void AppContext::SetDataDir(std::string dir) {
 const std::string& AppContext::PersistentDataPath() {
     if (!dataDirReady_) {
         dataDirReady_ = true;
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir_, ec);
-        if (ec) engine::LogError("application: cannot create the data folder ", dataDir_, ": ", ec.message());
+        dataDirProblem_ = ProblemOf(dataDir_);
+        if (!dataDirProblem_.empty())
+            engine::LogError("application: the data folder ", dataDir_, " cannot be used (", dataDirProblem_,
+                             "); the game plays on but keeps nothing from this run");
     }
     return dataDir_;
+}
+
+bool AppContext::PersistentDataUsable() {
+    PersistentDataPath();
+    return dataDirProblem_.empty();
 }
 
 const std::string& AppContext::TemporaryCachePath() {

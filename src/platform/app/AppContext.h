@@ -46,8 +46,11 @@ public:
     // --data-dir; the folder is created when first asked for.
     void SetDataDir(std::string dir);
     const std::string& dataDir() const { return dataDir_; }
-    // The data folder, created if missing (failure is logged once).
+    // The data folder, created if missing. A folder that cannot be made or
+    // written is logged once; the writers of the data folder then stay
+    // silent, and the host says so to the player.
     const std::string& PersistentDataPath();
+    bool PersistentDataUsable();
     // A private folder under the system temp folder, one per data folder.
     const std::string& TemporaryCachePath();
 
@@ -66,6 +69,7 @@ private:
     std::string dataDir_;
     std::string cacheDir_;
     bool dataDirReady_ = false;
+    std::string dataDirProblem_;
 };
 
 }  // namespace app

@@ -57,6 +57,7 @@ AppContext& Application::Context() {
 }
 
 std::string Application::persistentDataPath() { return Context().PersistentDataPath(); }
+bool Application::persistentDataUsable() { return Context().PersistentDataUsable(); }
 std::string Application::temporaryCachePath() { return Context().TemporaryCachePath(); }
 std::string Application::streamingAssetsPath() { return Context().streamingAssetsPath; }
 std::string Application::version() { return LUDO_VERSION; }

@@ -18,6 +18,8 @@ public:
     static AppContext& Context();
 
     static std::string persistentDataPath();
+    // False when the data folder cannot be made or written (logged once).
+    static bool persistentDataUsable();
     static std::string temporaryCachePath();
     // The read-only folder of the files shipped with the app.
     static std::string streamingAssetsPath();

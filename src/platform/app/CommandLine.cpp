@@ -42,7 +42,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             char* end = nullptr;
             const double n = std::strtod(v->c_str(), &end);
             if (v->empty() || *end != '\0' || !(n >= 0) || (*v)[0] == '-' || !(n <= kMaxSeconds)) {
-                refuse("a number", *v);
+                refuse("a number of seconds from 0 to 1.5e17", *v);
                 return std::nullopt;
             }
             return n;
@@ -54,15 +54,21 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             std::uint64_t n = 0;
             const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
             if (v->empty() || ec != std::errc() || end != v->data() + v->size()) {
-                refuse("a whole number", *v);
+                refuse("a whole number from 0 to 18446744073709551615", *v);
                 return std::nullopt;
             }
             return n;
         };
-        auto text = [&](std::string& out) {
+        // A file or folder name; an empty one would silently mean the default.
+        auto name = [&](std::string& out, const char* what) {
             const std::string* v = value();
-            if (v) out = *v;
-            return v != nullptr;
+            if (!v) return false;
+            if (v->empty()) {
+                error = a + " needs " + what + ", not an empty name";
+                return false;
+            }
+            out = *v;
+            return true;
         };
 
         if (a == "--headless") {
@@ -75,9 +81,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!(cl.seconds = seconds())) return std::nullopt;
         } else if (a == "--seed") {
             if (!(cl.seed = whole())) return std::nullopt;
-        } else if (a == "--screenshot" || a == "--data-dir" || a == "--settings") {
-            std::string& out = a == "--screenshot" ? cl.screenshot : a == "--data-dir" ? cl.dataDir : cl.settingsFile;
-            if (!text(out)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!name(cl.screenshot, "a file name")) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!name(cl.dataDir, "a folder")) return std::nullopt;
+        } else if (a == "--settings") {
+            if (!name(cl.settingsFile, "a file name")) return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;

@@ -36,6 +36,7 @@ std::string DeviceIdentity::UniqueIdentifier() {
     if (IsIdentifier(stored)) return stored;
     if (!stored.empty()) engine::LogWarning("device: ", path, " is damaged; making a new identifier");
     std::string id = NewIdentifier();
+    if (!Application::persistentDataUsable()) return {};  // said once already
     std::string error;
     if (!prefs::AtomicFile::Write(path, id + "\n", error)) {
         engine::LogError("device: cannot keep the identifier in ", path, ": ", error);

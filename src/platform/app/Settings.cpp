@@ -1,8 +1,11 @@
 #include "app/Settings.h"
 
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,17 +16,37 @@ namespace {
 
 thread_local Settings* current = nullptr;
 
-nlohmann::json Defaults() {
-    return {
-        {"gameServerBaseAddress", "http://127.0.0.1:8080/"},
-        {"configDocumentUrl", ""},
-        {"referDocumentUrl", ""},
-        {"roomsServerHost", "127.0.0.1"},
-        {"roomsServerPort", 5055},
+// What a key's value must be; anything else keeps the built-in value.
+enum class Kind { Text, Address, Port, Reachability };
+
+struct KnownKey {
+    const char* name;
+    Kind kind;
+    nlohmann::json builtIn;
+};
+
+// Every key the game reads, with its built-in value.
+const std::vector<KnownKey>& KnownKeys() {
+    static const std::vector<KnownKey> keys = {
+        {"gameServerBaseAddress", Kind::Address, "http://127.0.0.1:8080/"},
+        {"configDocumentUrl", Kind::Address, ""},
+        {"referDocumentUrl", Kind::Address, ""},
+        // The app id is appended to the store's address.
+        {"storePageAddress", Kind::Address, ""},
+        {"rulesArticleAddress", Kind::Address, ""},
+        {"roomsServerHost", Kind::Text, "127.0.0.1"},
+        {"roomsServerPort", Kind::Port, 5055},
         // The network reachability: "auto" checks this machine (net/Reachability.h),
         // "on" and "off" force it.
-        {"reachability", "auto"},
+        {"reachability", Kind::Reachability, "auto"},
     };
+    return keys;
+}
+
+nlohmann::json Defaults() {
+    nlohmann::json values = nlohmann::json::object();
+    for (const KnownKey& key : KnownKeys()) values[key.name] = key.builtIn;
+    return values;
 }
 
 bool IsInt(const nlohmann::json& value) {
@@ -33,10 +56,43 @@ bool IsInt(const nlohmann::json& value) {
     return number >= INT_MIN && number <= INT_MAX;
 }
 
-bool SameKind(const nlohmann::json& builtIn, const nlohmann::json& value) {
-    if (builtIn.is_string()) return value.is_string();
-    if (builtIn.is_boolean()) return value.is_boolean();
-    return IsInt(value);
+// An empty text (none configured), or http(s)://host with a host.
+bool IsAddress(std::string_view text) {
+    if (text.empty()) return true;
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (text.substr(0, scheme.size()) != scheme) continue;
+        const std::string_view rest = text.substr(scheme.size());
+        const auto hostEnd = rest.find_first_of(":/?#");
+        return rest.substr(0, hostEnd).find_first_of(" \t@") == std::string_view::npos &&
+               !rest.substr(0, hostEnd).empty();
+    }
+    return false;
+}
+
+// Empty when the value fits its key; otherwise what is wrong with it (the
+// value itself is never named).
+std::string Problem(Kind kind, const nlohmann::json& value) {
+    switch (kind) {
+    case Kind::Text:
+        return value.is_string() ? "" : "needs a text";
+    case Kind::Address:
+        return value.is_string() && IsAddress(value.get<std::string>()) ? ""
+                                                                        : "needs an http:// or https:// address";
+    case Kind::Port:
+        return IsInt(value) && value.get<int>() >= 1 && value.get<int>() <= 65535 ? ""
+                                                                                   : "needs a port from 1 to 65535";
+    case Kind::Reachability: {
+        const bool known = value.is_string() && (value == "auto" || value == "on" || value == "off");
+        return known ? "" : "needs \"auto\", \"on\" or \"off\"";
+    }
+    }
+    return "";
+}
+
+const KnownKey* Find(const std::string& key) {
+    for (const KnownKey& known : KnownKeys())
+        if (key == known.name) return &known;
+    return nullptr;
 }
 
 }  // namespace
@@ -55,6 +111,11 @@ Settings& Settings::Current() {
 }
 
 bool Settings::Load(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        engine::LogError("settings: ", path, " is a folder, not a settings file");
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         engine::LogError("settings: cannot read the settings file ", path);
@@ -64,15 +125,17 @@ bool Settings::Load(const std::string& path) {
     text << in.rdbuf();
     auto document = nlohmann::json::parse(text.str(), nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        engine::LogError("settings: ", path, " is not a JSON object; keeping the built-in values");
+        engine::LogError("settings: ", path, " is not a JSON object");
         return false;
     }
-    const nlohmann::json builtIn = Defaults();
     for (auto& [key, value] : document.items()) {
-        auto known = builtIn.find(key);
-        if (known != builtIn.end() && !SameKind(*known, value)) {
-            engine::LogWarning("settings: \"", key, "\" in ", path, " has the wrong type (", value.type_name(),
-                               "); ignored");
+        const KnownKey* known = Find(key);
+        if (!known) {
+            engine::LogWarning("settings: unknown key \"", key, "\" in ", path, "; ignored");
+            continue;
+        }
+        if (const std::string problem = Problem(known->kind, value); !problem.empty()) {
+            engine::LogWarning("settings: \"", key, "\" in ", path, " ", problem, "; the built-in value is kept");
             continue;
         }
         (*values_)[key] = value;

@@ -2,9 +2,10 @@
 // The settings file named by --settings: a JSON object of server addresses
 // and similar values over built-in defaults. Every built-in address is on
 // loopback or empty, so a fresh install talks only to this machine, and no
-// secret is built in. Keys the defaults do not know are kept as they are; a
-// known key with a value of the wrong kind is logged and ignored. Values are
-// never logged (a settings file may hold a key).
+// secret is built in. An unknown key, or a known key with a value it cannot
+// take (a wrong type, an address that is not http(s), a port out of range, a
+// reachability other than "auto", "on", "off"), is warned about once per
+// load and ignored. Values are never logged (a settings file may hold a key).
 //
 // Each device thread reads the instance its host installed, or the built-in
 // defaults when none is.
@@ -27,8 +28,8 @@ public:
     static Settings& Current();
 
     // Merges the file over the current values. False, with an error logged
-    // and nothing changed, when the file is missing, unreadable or not a
-    // JSON object.
+    // and nothing changed, when the file is missing, a folder, unreadable or
+    // not a JSON object.
     bool Load(const std::string& path);
 
     bool HasKey(const std::string& key) const;

@@ -1,6 +1,7 @@
 #include "host/Device.h"
 
 #include "app/Application.h"
+#include "app/Toast.h"
 #include "input/Input.h"
 #include "prefs/PlayerPrefs.h"
 #include "ui/EventSystem.h"
@@ -18,13 +19,20 @@ Device::Device(const DeviceOptions& options) {
     world_->SetCanvasSize({static_cast<float>(options.screen.width), static_cast<float>(options.screen.height)});
     Install();
     ui::EventSystem::current();  // pointer events from the first frame on
-    world_->AddPhaseHandler(engine::FramePhase::EndOfFrame, [this] { preferences_->FlushIfDirty(); });
+    world_->AddPhaseHandler(engine::FramePhase::EndOfFrame, [this] { Save(); });
+    if (!app_.PersistentDataUsable()) app::Toast::Show(kUnsavedToast);
+}
+
+bool Device::Save() {
+    // An unusable folder was reported once; the store keeps its values in memory.
+    if (!app_.PersistentDataUsable()) return !preferences_->isDirty();
+    return preferences_->FlushIfDirty();
 }
 
 Device::~Device() {
     MakeCurrent();
     world_.reset();  // teardown callbacks may still save preferences
-    preferences_->FlushIfDirty();
+    Save();
     if (prefs::PlayerPrefs::Current() == preferences_.get()) prefs::PlayerPrefs::Install(nullptr);
     if (input::Input::Current() == &input_) input::Input::Install(nullptr);
     if (app::Application::Current() == &app_) app::Application::Install(nullptr);
@@ -47,11 +55,12 @@ void Device::Frame() {
     input_.BeginFrame();
 }
 
-void Device::Quit() {
-    if (quitSent_) return;
-    quitSent_ = true;
-    world_->SendApplicationQuit();
-    preferences_->FlushIfDirty();
+bool Device::Quit() {
+    if (!quitSent_) {
+        quitSent_ = true;
+        world_->SendApplicationQuit();
+    }
+    return Save();
 }
 
 }  // namespace host

@@ -2,7 +2,8 @@
 // What makes one device, whichever host drives it: its World, input,
 // application context, preference store and settings, all installed on the
 // thread that made it. The preference store is flushed at the end of every
-// frame and when the device quits or goes away.
+// frame and when the device quits or goes away; with an unusable data folder
+// it is not (the folder logs that once) and the player sees kUnsavedToast.
 
 #include <cstdint>
 #include <memory>
@@ -42,13 +43,17 @@ public:
     // One frame; input injected afterwards belongs to the next one.
     void Frame();
     bool quitRequested() const { return app_.quitRequested; }
-    // The quit notice to every component, then the last save.
-    void Quit();
+    // The quit notice to every component (once), then the last save; false
+    // when the preferences could not be saved.
+    bool Quit();
+
+    static constexpr const char* kUnsavedToast = "Progress cannot be saved";
     // Re-binds this device to the calling thread.
     void MakeCurrent();
 
 private:
     void Install();
+    bool Save();
 
     app::AppContext app_;
     app::Settings settings_;

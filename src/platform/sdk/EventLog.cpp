@@ -20,6 +20,7 @@ std::string OneLine(std::string text) {
 std::string EventLog::Path() { return app::Application::persistentDataPath() + "/" + kFileName; }
 
 void EventLog::Write(const std::string& service, const std::string& what) {
+    if (!app::Application::persistentDataUsable()) return;  // said once already
     std::ofstream out(Path(), std::ios::app | std::ios::binary);
     if (!out) {
         engine::LogWarning("sdk: cannot write ", Path());

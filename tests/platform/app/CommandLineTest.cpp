@@ -36,14 +36,19 @@ TEST(CommandLine, RefusesBadArgumentsWithAClearReason) {
         std::string reason;
     } cases[] = {
         {{"--seconds"}, "--seconds needs a value"},
-        {{"--seconds", "soon"}, "--seconds needs a number, not \"soon\""},
-        {{"--seconds", "-1"}, "--seconds needs a number, not \"-1\""},
-        {{"--seconds", "inf"}, "--seconds needs a number, not \"inf\""},
-        {{"--seconds", "1e300"}, "--seconds needs a number, not \"1e300\""},
-        {{"--seed", "1.5"}, "--seed needs a whole number, not \"1.5\""},
-        {{"--seed", "-1"}, "--seed needs a whole number, not \"-1\""},
-        {{"--seed", "18446744073709551616"}, "--seed needs a whole number, not \"18446744073709551616\""},
+        {{"--seconds", "soon"}, "--seconds needs a number of seconds from 0 to 1.5e17, not \"soon\""},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds from 0 to 1.5e17, not \"nan\""},
+        {{"--seconds", "-1"}, "--seconds needs a number of seconds from 0 to 1.5e17, not \"-1\""},
+        {{"--seconds", "inf"}, "--seconds needs a number of seconds from 0 to 1.5e17, not \"inf\""},
+        {{"--seconds", "1e300"}, "--seconds needs a number of seconds from 0 to 1.5e17, not \"1e300\""},
+        {{"--seed", "1.5"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"1.5\""},
+        {{"--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"-1\""},
+        {{"--seed", "18446744073709551616"},
+         "--seed needs a whole number from 0 to 18446744073709551615, not \"18446744073709551616\""},
         {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
+        {{"--settings", ""}, "--settings needs a file name, not an empty name"},
+        {{"--screenshot", ""}, "--screenshot needs a file name, not an empty name"},
         {{"--fast"}, "unknown option \"--fast\""},
     };
     for (auto& c : cases) {

@@ -35,28 +35,53 @@ TEST_F(SettingsTest, BuiltInValuesStayOnThisMachine) {
     EXPECT_EQ(settings.GetString("referDocumentUrl", "x"), "");
 }
 
-TEST_F(SettingsTest, FileValuesReplaceDefaultsAndUnknownKeysAreKept) {
+TEST_F(SettingsTest, FileValuesReplaceDefaults) {
     ASSERT_TRUE(LoadText(R"({
         "gameServerBaseAddress": "http://10.0.0.2:9000/",
         "roomsServerPort": 6000,
         "reachability": "off",
-        "chatMessagesUrl": "http://127.0.0.1:8080/chat.json",
-        "showLogViewer": true,
-        "retries": 3
+        "storePageAddress": "https://store.test/app?id=",
+        "configDocumentUrl": ""
     })"));
     EXPECT_EQ(settings.GetString("gameServerBaseAddress"), "http://10.0.0.2:9000/");
     EXPECT_EQ(settings.GetInt("roomsServerPort"), 6000);
     EXPECT_EQ(settings.GetString("reachability"), "off");
     EXPECT_EQ(settings.GetString("roomsServerHost"), "127.0.0.1");
-    EXPECT_EQ(settings.GetString("chatMessagesUrl"), "http://127.0.0.1:8080/chat.json");
-    EXPECT_TRUE(settings.GetBool("showLogViewer"));
-    EXPECT_EQ(settings.GetInt("retries"), 3);
+    EXPECT_EQ(settings.GetString("storePageAddress"), "https://store.test/app?id=");
     // Reading a value as another kind gives the fallback.
-    EXPECT_EQ(settings.GetInt("chatMessagesUrl", -1), -1);
-    EXPECT_EQ(settings.GetString("retries", "none"), "none");
-    EXPECT_FALSE(settings.GetBool("retries", false));
+    EXPECT_EQ(settings.GetInt("gameServerBaseAddress", -1), -1);
+    EXPECT_EQ(settings.GetString("roomsServerPort", "none"), "none");
+    EXPECT_FALSE(settings.GetBool("roomsServerPort", false));
     EXPECT_EQ(settings.GetInt("missing", 9), 9);
     EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SettingsTest, EachValueAKeyCannotTakeAndEachUnknownKeyIsWarnedAboutOnceAndIgnored) {
+    const struct {
+        const char* entry;
+        const char* says;
+    } cases[] = {
+        {R"("reachability": "sometimes")", "\"reachability\" in "},
+        {R"("gameServerBaseAddress": "127.0.0.1:8080")", "needs an http:// or https:// address"},
+        {R"("configDocumentUrl": "ftp://files.test/config.json")", "needs an http:// or https:// address"},
+        {R"("storePageAddress": "https:///no-host")", "needs an http:// or https:// address"},
+        {R"("roomsServerPort": 0)", "needs a port from 1 to 65535"},
+        {R"("roomsServerPort": 70000)", "needs a port from 1 to 65535"},
+        {R"("gameServerAddress": "http://10.0.0.2/")", "unknown key \"gameServerAddress\""},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        Settings fresh;
+        fixtures::ScratchFolder::Write(folder.File("case.json"), std::string("{") + c.entry + "}");
+        ASSERT_TRUE(fresh.Load(folder.File("case.json"))) << c.entry;
+        ASSERT_EQ(log.lines().size(), 1u) << c.entry;
+        EXPECT_TRUE(log.Contains(c.says)) << c.entry << ": " << log.lines()[0];
+        EXPECT_TRUE(log.Contains("[warning] settings:")) << c.entry;
+        EXPECT_EQ(fresh.GetString("reachability"), "auto");
+        EXPECT_EQ(fresh.GetString("gameServerBaseAddress"), "http://127.0.0.1:8080/");
+        EXPECT_EQ(fresh.GetInt("roomsServerPort"), 5055);
+        EXPECT_FALSE(fresh.HasKey("gameServerAddress"));
+    }
 }
 
 TEST_F(SettingsTest, WrongTypesAreLoggedAndIgnoredWithoutTheirValues) {
@@ -92,9 +117,12 @@ TEST_F(SettingsTest, MalformedFilesLeaveTheValuesAsTheyWere) {
     }
 }
 
-TEST_F(SettingsTest, AMissingFileIsAClearError) {
+TEST_F(SettingsTest, AMissingFileOrAFolderIsAClearError) {
     EXPECT_FALSE(settings.Load(folder.File("absent.json")));
     EXPECT_TRUE(log.Contains("[error] settings: cannot read the settings file " + folder.File("absent.json")));
+    EXPECT_FALSE(settings.Load(folder.path().string()));
+    EXPECT_TRUE(log.Contains("[error] settings: " + folder.path().string() + " is a folder, not a settings file"));
+    EXPECT_FALSE(log.Contains("JSON"));
     ExpectDefaults();
 }
 

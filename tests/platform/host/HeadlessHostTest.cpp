@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
 
 #include "app/Application.h"
+#include "app/DeviceIdentity.h"
+#include "app/Toast.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
+#include "fixtures/ScratchFolder.h"
 #include "host/HeadlessHost.h"
 #include "input/Input.h"
 #include "prefs/PlayerPrefs.h"
+#include "sdk/EventLog.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 
@@ -76,26 +80,6 @@ TEST(HeadlessHost, DevicesOnSeparateThreadsKeepTheirOwnState) {
     EXPECT_EQ(frames[1], 1120);
 }
 
-TEST(GameExecutable, RunsHeadlessForTheGivenSecondsAndLogsItsFirstScene) {
-    auto dir = std::filesystem::temp_directory_path() / "ludo-exe-test";
-    std::string cmd = std::string(LUDO_BINARY) + " --headless --seconds 5 --data-dir " + dir.string() + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    int status = pclose(p);
-    std::filesystem::remove_all(dir);
-    EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("scene loaded: "), std::string::npos) << out;
-}
-
-TEST(GameExecutable, RefusesAnUnknownOption) {
-    std::string cmd = std::string(LUDO_BINARY) + " --no-such-option >/dev/null 2>&1";
-    EXPECT_NE(std::system(cmd.c_str()), 0);
-}
-
-
 TEST(HeadlessHost, TapsGoThroughTheRaycastAsAFingerWould) {
     host::HeadlessHost host;
     auto* canvas = engine::GameObject::Create("Canvas");
@@ -117,4 +101,23 @@ TEST(HeadlessHost, TapsGoThroughTheRaycastAsAFingerWould) {
     EXPECT_EQ(clicks, 1);
 
     EXPECT_FALSE(host.Tap("Canvas/Nothing"));
+}
+
+TEST(HeadlessHost, AnUnusableDataFolderIsToastedAndLoggedOnceWhileTheGameKeepsItsValues) {
+    fixtures::ScratchFolder folder;
+    fixtures::ScratchFolder::Write(folder.File("data"), "a file");
+    engine::LogCapture log;
+    host::HostOptions options;
+    options.dataDir = folder.File("data");
+    host::HeadlessHost host(options);
+    prefs::PlayerPrefs::SetString("UserCoins", "25000");
+    sdk::EventLog::Write("session", "event");
+    EXPECT_TRUE(app::DeviceIdentity::UniqueIdentifier().empty());
+    host.RunFor(1);
+    EXPECT_EQ(prefs::PlayerPrefs::GetString("UserCoins"), "25000");
+    ASSERT_EQ(log.lines().size(), 1u) << log.lines().back();
+    EXPECT_TRUE(log.Contains("the data folder " + folder.File("data") + " cannot be used"));
+    ASSERT_EQ(app::Toast::Current().shown().size(), 1u);
+    EXPECT_EQ(app::Toast::Current().shown()[0].text, host::Device::kUnsavedToast);
+    EXPECT_FALSE(host.device().Quit());
 }
