@@ -18,6 +18,7 @@
 #include "match/state/GameManager.h"
 #include "match/state/GameObj.h"
 #include "match/state/Utility.h"
+#include "online/MultiplayerController.h"
 #include "prefs/PlayerPrefs.h"
 #include "services/DailyRewardManager.h"
 #include "services/GamePromotionManager.h"
@@ -336,6 +337,16 @@ void ButtonController::OnGameSelectUpdateBackClicked() {
     if (isMultiTouch()) return;
     PlayClickSound();
     HideSelectionUpdate();
+}
+
+void ButtonController::OnReconnectButtonClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    if (!CheckInternet()) {
+        Load("GameSelection");
+        return;
+    }
+    if (MultiplayerController::_instance) MultiplayerController::_instance->OnConnectionWithPhoton();
 }
 
 // ---- the steps of a handler ---------------------------------------------------------

@@ -70,6 +70,10 @@ public:
     void OnLetsPlayClicked();
     void OnGameSelectUpdateBackClicked();
 
+    // ---- board ----
+    // Connects again; offline, the no-internet toast and back to game selection.
+    void OnReconnectButtonClicked();
+
     // ---- the steps of a handler ----
     static bool isMultiTouch();
     static void PlayClickSound();

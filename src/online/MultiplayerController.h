@@ -1,44 +1,184 @@
 #pragma once
-// The online table's controller in the board scene. Offline matches read its
-// turn-clock stop, its smiley layer, its bot marks and its finish counts.
+// The online table's controller in the board scene, and its data model. It
+// hears the rooms client (room joined, players entering, the room left) and
+// the turn manager while the scene lives, and answers remote calls for its
+// view. Offline matches read its turn-clock stop, smiley layer, bot marks and
+// finish counts.
+//
+// The roster (`playerList`) grows while the search runs: this device's record
+// when the room is joined, then every other player from its published
+// properties, one at a time, an uploaded picture downloaded first. When the
+// search completes, SortPlayers fixes its order and ConstructIdSequence the
+// seat tables (SeatMap.h) that every later operation uses; the mappings read
+// this device's actor number from the client at each call.
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "media/Sprite.h"
+#include "online/PlayerDataStruct.h"
+#include "online/SeatMap.h"
+#include "rooms/ClientListener.h"
+#include "rooms/TurnListener.h"
 
 namespace engine {
 class GameObject;
 }
+namespace rooms {
+class TurnManager;
+}
+namespace ui {
+class InputField;
+class Text;
+}
 
-class MultiplayerController : public engine::Behaviour {
+class MultiplayerController : public engine::Behaviour, public rooms::ClientListener, public rooms::TurnListener {
 public:
+    using PlayerDataStruct = online::PlayerDataStruct;
+    static constexpr int kViewId = 1;
+
     static inline thread_local MultiplayerController* _instance = nullptr;
 
+    ui::Text* localPlayerTxt = nullptr;
+    std::vector<ui::Text*> remotePlayerTxt;
+    engine::GameObject* profilePicture = nullptr;
+    engine::GameObject* countryPicture = nullptr;
+    engine::GameObject* coinInfo = nullptr;
+    engine::GameObject* missedCounter = nullptr;
+    std::array<media::SpritePtr, 2> heartImage;
+    engine::GameObject *MessagePanel = nullptr, *MessagePops = nullptr, *sendMsgBtn = nullptr,
+                       *chatReceived = nullptr;
+    engine::GameObject *smileysBtns = nullptr, *SmileysPanel = nullptr, *messageRequest = nullptr,
+                       *StatsPanel = nullptr;
+    engine::GameObject *connectingPlayerScreen = nullptr, *connectingPlayersBackBtn = nullptr;
+    bool connectingBackIsHidden = false;
+    float connectBackHiddenTime = 7, connectBackHiddenCountDown = 7;
+    ui::Text* winnerText = nullptr;
     bool isWinner = false;
     bool isMeWon = false;
     int currPlayerNumber = 0;
     float totalTurnTime = 20;
     float timeLeft = 0;
     bool isResettime = false;
+    std::unique_ptr<rooms::TurnManager> turnManager;
+    bool isWaiting = false;
+    float waitingTime = 60, waitingTimeConstant = 60;
+    bool isExtraTime = false;
+    float extraWaitingTime = 15;
+    ui::Text* waitingTimeText = nullptr;
+    bool isTweening = false;
+    bool rejoin = false, isReconnected = false, isMeReconnected = false;
+    std::vector<PlayerDataStruct> playerList;
+    engine::GameObject *_messageBox = nullptr, *_messageBoxContent = nullptr, *_chatStripe = nullptr,
+                       *_smileysBox = nullptr, *_smileysBoxContent = nullptr;
+    std::vector<int> idSequence;
+    std::vector<int> photonIdSequence;
+    std::vector<std::string> requestStatus;
+    std::vector<std::vector<std::string>> userMsgs;
+    std::string smileyPlayerNum;
+    ui::InputField* _messageInputField = nullptr;
+    engine::GameObject *_myMsgBox = nullptr, *_opMsgBox = nullptr, *messageHistoryParent = nullptr;
+    std::vector<engine::GameObject*> _smileyObjects;
     engine::GameObject* _smileyObjectParent = nullptr;
-    bool isActiveP1 = false, isActiveP2 = false, isActiveP3 = false, isActiveP4 = false;
+    engine::GameObject *_smileyObjectParent12 = nullptr, *_smileyObjectParent13 = nullptr,
+                       *_smileyObjectParent14 = nullptr, *_smileyObjectParent21 = nullptr,
+                       *_smileyObjectParent23 = nullptr, *_smileyObjectParent24 = nullptr,
+                       *_smileyObjectParent31 = nullptr, *_smileyObjectParent32 = nullptr,
+                       *_smileyObjectParent34 = nullptr, *_smileyObjectParent41 = nullptr,
+                       *_smileyObjectParent42 = nullptr, *_smileyObjectParent43 = nullptr;
+    std::array<engine::Vector2, 4> _smileyLocations = {
+        engine::Vector2{-165, -260}, engine::Vector2{-165, 290}, engine::Vector2{165, 290},
+        engine::Vector2{165, -260}};
+    engine::GameObject* WinnerDetailScreen = nullptr;
+    std::vector<media::SpritePtr> trophies;
+    engine::GameObject *coinReturnedScreen = nullptr, *ConnectionCheck = nullptr, *TimeOutLoader = nullptr,
+                       *connectionTimeoutScreen = nullptr, *Player2Timeout = nullptr;
+    bool connectedStatusP1 = false, connectedStatusP2 = false, connectedStatusP3 = false, connectedStatusP4 = false;
     bool finishStatusP1 = false, finishStatusP2 = false, finishStatusP3 = false, finishStatusP4 = false;
     int rankStatusP1 = 0, rankStatusP2 = 0, rankStatusP3 = 0, rankStatusP4 = 0;
+    int missedCountP1 = 0, missedCountP2 = 0, missedCountP3 = 0, missedCountP4 = 0;
+    bool doRemoveP1 = false, doRemoveP2 = false, doRemoveP3 = false, doRemoveP4 = false;
+    bool isRemovedP1 = false, isRemovedP2 = false, isRemovedP3 = false, isRemovedP4 = false;
+    bool isMeTimedOut = false;
+    bool isActiveP1 = false, isActiveP2 = false, isActiveP3 = false, isActiveP4 = false;
+    int maxMissedCounter = 4;
+    std::vector<int> offlineWinnerListByPhotonID;
+    int offlinePlayerTimedOutCount = 0;
+    bool isKicked = false;
+    bool isNetworkGone = false;
+    int connectionTimeoutTime = 0, connectionTimeoutLimit = 45;
+    int dummyMultiplayerTimeLeft = 20, lastTimeLeftValue = 20;
+    int dummyPlayerCount = 0;
+    int dummyPhotonIdStart = 7;
+    bool dummyPlayer7Added = false, dummyPlayer8Added = false, dummyPlayer9Added = false;
     std::array<bool, 4> isDummy{};
+    bool isRoomJoined = false;
+    int gameStuckTime = 0, gameStuckTimeLimit = 60;
+    bool isMeMaster = false;
     int totalRealPlayersCount = 0, totalDummyPlayersCount = 0;
     bool allRealPlayersWon = false, allDummyPlayersWon = false;
     int realPlayersWonCount = 0, dummyPlayersWonCount = 0;
-    // This device's actor number in its room; -1 outside a room.
-    int ownActorNumber = -1;
+    std::vector<int> _dummyAvatarIndexes, _uniqueNumbers;
+    int _maxDummyAvatars = 3, _currentAvatarNum = 0;
 
+    MultiplayerController();
+    ~MultiplayerController() override;
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-    // Actor number of seat `_turnNumber`; -1 outside a room or the table.
+    // ---- connection ----
+    // Identity and player properties (for a guest start), then connects.
+    void OnConnectionWithPhoton();
+    // The name a start goes by: the profile name, or "Guest" and five digits.
+    static std::string PlayerName();
+    void DisconnectPhoton();
+    void OnLeftRoom() override;
+
+    // ---- roster ----
+    void OnJoinedRoom() override;
+    void OnPlayerEnteredRoom(const rooms::ActorInfo& player, bool rejoined) override;
+    // Fetches the next player already in the room that the roster lacks.
+    void RefreshUI();
+    // Downloads a player's uploaded picture; `callback` gets the texture, or
+    // the no-photo picture when the download or the picture fails.
+    engine::Routine GetOtherPlayerImage(std::string _imageID,
+                                        std::function<void(std::shared_ptr<media::Texture>)> callback);
+    void SortPlayers();
+    void ConstructIdSequence();
+    void AssignFoundPlayers() {}
+    void SearchCompleted() {}
+
+    // ---- seat mapping ----
+    // Actor number of seat `_turnNumber`; -1 outside the table.
     int GetPhotonIdByTurn(int _turnNumber) const;
+    int GetTurnIdByPhotonId(int photonID) const;
+    int GetPopupIndexByPhotonId(int _photonID) const;
+    // `boxNum` is "1".."4"; 0 outside the table, -1 at a three-seat table's empty position.
+    int GetPhotonIdByPoupupNum(const std::string& boxNum) const;
+    int GetListIdByPopupNumber(int _popupNum) const;
+    int GetListIdByPhotonId(int _photonId) const;
     // Zero-based empty board position of a three-seat table, else -1.
     int skippableNum() const;
+    const online::SeatMap& seats() const { return seats_; }
+
     void WinPlayerRecords(bool isDummyWon);
     // The per-actor racing flag of actor 1..4; other ids do nothing.
     void SetActorActive(int _photonID, bool active);
+
+private:
+    static int Me();
+    // Appends a peer's record now, or once its picture has arrived.
+    void AddPlayer(const rooms::ActorInfo& player);
+    bool Knows(int actor) const;
+    static media::SpritePtr Picture(const std::shared_ptr<media::Texture>& texture);
+
+    online::SeatMap seats_;
+    std::set<int> awaitingPicture_;  // actors whose record waits for its picture
 };

@@ -30,7 +30,7 @@ void BuildLoading() {
     engine::GameObject* record = engine::GameObject::Create("ThirdPartyController");
     record->AddComponent<ThirdPartyController>()->_firebaseManager = record->AddComponent<FirebaseController>();
     Service<InternetChecker>("InternetChecker");
-    Service<Utility>("Utility");
+    engine::GameObject::Create("Utility")->AddComponent<Utility>()->UseCatalogueArt();
     Service<BuildSettings>("BuildSettings");
     Service<GameManager>("GameManager");
     Service<ServerRequest>("ServerRequest");

@@ -25,6 +25,7 @@
 #include "media/Animator.h"
 #include "media/AnimatorController.h"
 #include "online/MultiplayerController.h"
+#include "online/NetworkManager.h"
 #include "prefs/PlayerPrefs.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
@@ -435,6 +436,8 @@ void BuildBoard() {
 
     GameObject* online = Make("MultiplayerController", canvas);
     online->AddComponent<MultiplayerController>()->_smileyObjectParent = Make("Smileys", canvas);
+    // Made after the controller, so that its first frame runs after the controller's.
+    Make("NetworkManager", canvas)->AddComponent<NetworkManager>();
     Make("AudioController", canvas)->AddComponent<AudioController>()->UseCatalogueClips();
     GameObject* keys = Make("ButtonController", canvas);
     keys->AddComponent<ButtonController>();

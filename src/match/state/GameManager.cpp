@@ -7,9 +7,11 @@
 #include "app/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "match/state/PersistentInstance.h"
 #include "match/state/Utility.h"
 #include "prefs/PlayerPrefs.h"
+#include "rooms/ClientRuntime.h"
 
 using prefs::PlayerPrefs;
 
@@ -68,6 +70,11 @@ bool GameManager::IsValidLobby(int _lobbyNumber) {
         return false;
     }
     return ReadBalance() >= lobbyEntryAmount[index];
+}
+
+void GameManager::DisconnectPhoton() {
+    rooms::Client& client = engine::World::Current().Service<rooms::ClientRuntime>().client();
+    if (client.IsConnected()) client.Disconnect();
 }
 
 void GameManager::InitVariables() {

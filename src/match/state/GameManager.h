@@ -96,6 +96,9 @@ public:
     bool IsValidLobby(int _lobbyNumber);
     void InitVariables();
 
+    // Disconnects the rooms client when it is connected.
+    static void DisconnectPhoton();
+
     // The stored balance; an empty or malformed text reads as 0 (logged).
     static double ReadBalance();
 };

@@ -7,6 +7,7 @@
 
 #include "app/Application.h"
 #include "app/Toast.h"
+#include "art/Sprites.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -52,6 +53,13 @@ const ThirdPartyController* Record() { return ThirdPartyController::_instance; }
 
 void Utility::Awake() {
     PersistentInstance::Claim(_obj, this);
+}
+
+void Utility::UseCatalogueArt() {
+    if (media::SpritePtr none = art::Sprites::Get("Icon_User")) noPhotoSelected = none->texture();
+    AvatarSprites.clear();
+    for (int i = 1; art::Sprites::Has("Avatar_" + std::to_string(i)); ++i)
+        AvatarSprites.push_back(art::Sprites::Get("Avatar_" + std::to_string(i)));
 }
 
 void Utility::OnDestroy() {

@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "media/Sprite.h"
 #include "media/Texture.h"
 
 namespace engine {
@@ -30,9 +32,16 @@ public:
     // The current scene's toast object, handed over on each scene's first
     // frame. Held weakly: this service outlives the scene that owns it.
     engine::Weak<engine::GameObject> ToastMessageObject;
+    // The local player's picture, and the one shown for a player without one.
+    std::shared_ptr<media::Texture> userPic;
+    std::shared_ptr<media::Texture> noPhotoSelected;
+    std::vector<media::SpritePtr> AvatarSprites;
+    std::vector<media::SpritePtr> DummyAvatarSprites;
 
     void Awake() override;
     void OnDestroy() override;
+    // The pictures of the art catalogue: "Icon_User" and the "Avatar_" list.
+    void UseCatalogueArt();
 
     // The platform's short toast.
     void ShowToastMessage(const std::string& msg);
