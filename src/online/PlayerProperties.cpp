@@ -54,6 +54,7 @@ public:
         return it == actor_.properties.end() ? std::string() : TextOf(it->second);
     }
     int Int(const char* key, int low, int high, int fallback) const {
+        if (actor_.properties.count(key) == 0) return fallback;
         const std::string text = Text(key);
         const std::optional<int> value = ParseInt(text);
         if (value && *value >= low && *value <= high) return *value;

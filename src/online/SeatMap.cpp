@@ -32,10 +32,11 @@ int SeatMap::TurnIdByPhotonId(int me, int actor) const {
 }
 
 int SeatMap::PopupIndexByPhotonId(int me, int actor) const {
-    const int turn = TurnIdByPhotonId(me, actor);
-    if (turn < 0) return -1;
-    if (size() == 2) return turn == 0 ? 1 : 3;
-    return turn + 1;
+    const int m = Own(me);
+    const int i = IndexOf(actor);
+    if (m < 0 || i < 0) return -1;
+    if (size() == 2) return i == m ? 1 : 3;
+    return Mod(i - m, 4) + 1;  // around the four corners, also with three seats
 }
 
 int SeatMap::PhotonIdByPopup(int me, int popup) const {
