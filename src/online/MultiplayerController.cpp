@@ -210,8 +210,9 @@ void MultiplayerController::SortPlayers() {
         GameController::_instance->totalPlayers = GameObj::numOfPlayers;
     }
     // This device, the other players by actor number, then the bots as they were added.
-    auto others = std::stable_partition(kept.begin() + 1, kept.end(), [](const PlayerDataStruct& r) { return r.IS_DUMMY == 0; });
-    std::stable_sort(kept.begin() + 1, others,
+    auto bots = std::stable_partition(kept.begin() + 1, kept.end(),
+                                      [](const PlayerDataStruct& r) { return r.IS_DUMMY == 0; });
+    std::stable_sort(kept.begin() + 1, bots,
                      [](const PlayerDataStruct& a, const PlayerDataStruct& b) { return a.PHOTON_ID < b.PHOTON_ID; });
     for (const PlayerDataStruct& r : kept) {
         if (r.IS_DUMMY == 1)
