@@ -1,0 +1,98 @@
+#include "GameServer.h"
+
+#include "PlayerRequests.h"
+#include "RequestError.h"
+#include "engine/Log.h"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Reply JsonReply(int status, const Json& body) { return Reply{status, body.dump(), "application/json"}; }
+
+Reply ErrorReply(int status, const std::string& message) {
+    return JsonReply(status, Json{{"result", false}, {"error", message}});
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+GameServer::GameServer(Storage& storage, const Clock& clock, const PictureStore& pictures,
+                       const DocumentFolder& documents)
+    : storage_(storage), clock_(clock), pictures_(pictures), documents_(documents) {
+    jsonRoutes_ = {
+        {kPlayersCountPath, PlayerRequests::PlayersCount}, {kUpdateEntryPath, PlayerRequests::UpdateEntry},
+        {kScorePath, PlayerRequests::Score},               {kLeaderboardPath, PlayerRequests::Leaderboard},
+        {kRegisterPath, PlayerRequests::Register},         {kSocialDetailsPath, PlayerRequests::SocialDetails},
+    };
+}
+
+Reply GameServer::Handle(const Request& request) {
+    try {
+        if (request.method == "GET") return Get(request);
+        if (request.method != "POST") throw RequestError(405, "only GET and POST are served");
+        if (request.path == kPictureUploadPath) return UploadPicture(request);
+        auto route = jsonRoutes_.find(request.path);
+        if (route == jsonRoutes_.end()) throw RequestError(404, "no such request");
+        return HandleJson(request, route->second);
+    } catch (const RequestError& e) {
+        return ErrorReply(e.status(), e.what());
+    } catch (const std::exception& e) {
+        engine::LogError("game server: ", request.path, ": ", e.what());
+        return ErrorReply(500, "the server could not handle the request");
+    }
+}
+
+Reply GameServer::HandleJson(const Request& request, const Handler& handler) {
+    if (request.body.size() > kMaxJsonBody) throw RequestError(413, "the body is larger than 64 KiB");
+    const JsonBody body(request.body);
+    Json reply;
+    storage_.Transact([&](StorageTransaction& store) {
+        RequestContext context{request, body, store, clock_.NowMicros()};
+        reply = handler(context);
+    });
+    return JsonReply(200, reply);
+}
+
+Reply GameServer::UploadPicture(const Request& request) {
+    if (!request.upload || !request.upload->uid || !request.upload->picture)
+        throw RequestError(400, "the upload needs the form fields \"uid\" and \"profile_pic\"");
+    const std::string& uid = *request.upload->uid;
+    const std::string& png = *request.upload->picture;
+    if (!PictureStore::ValidUid(uid)) throw RequestError(400, "\"uid\" must be 1 to 64 of A-Z, a-z, 0-9, _ and -");
+    if (png.size() > kMaxPictureBody) throw RequestError(413, "the picture is larger than 256 KiB");
+    if (auto problem = PictureStore::CheckPng(png); !problem.empty()) throw RequestError(400, problem);
+    const JsonBody noBody("{}");
+    Json reply;
+    storage_.Transact([&](StorageTransaction& store) {
+        RequestContext context{request, noBody, store, clock_.NowMicros()};
+        auto player = store.PlayerByUid(uid);
+        if (!player) {
+            reply = RequestContext::UnknownPlayer();
+            return;
+        }
+        context.Authenticate(*player, uid + "\n" + RequestSignature::Sha256Hex(png));
+        std::string error;
+        if (!pictures_.Save(uid, png, error)) throw std::runtime_error("cannot store the picture: " + error);
+        store.SavePlayer(*player);
+        reply = RequestContext::Done();
+    });
+    return JsonReply(200, reply);
+}
+
+Reply GameServer::Get(const Request& request) const {
+    const std::string& path = request.path;
+    if (StartsWith(path, kDocumentsFolder)) {
+        if (auto document = documents_.Find(path.substr(std::string(kDocumentsFolder).size()))) return *document;
+    } else if (StartsWith(path, kPicturesFolder) && path.size() > 4 && path.ends_with(".png")) {
+        const auto uid = path.substr(std::string(kPicturesFolder).size(),
+                                     path.size() - std::string(kPicturesFolder).size() - 4);
+        if (PictureStore::ValidUid(uid))
+            if (auto png = pictures_.Load(uid)) return Reply{200, *png, "image/png"};
+    }
+    throw RequestError(404, "not found");
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// The game server's request handling, without the HTTP transport: a request
+// in, its reply out. JSON requests run in one storage transaction each and
+// are answered after it has committed; a refused request (400, 403, 413, ...)
+// changes nothing. Safe to call from many threads.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Clock.h"
+#include "DocumentFolder.h"
+#include "Exchange.h"
+#include "PictureStore.h"
+#include "RequestContext.h"
+#include "Storage.h"
+
+namespace game {
+
+class GameServer {
+public:
+    static constexpr std::size_t kMaxJsonBody = 64 * 1024;
+    static constexpr std::size_t kMaxPictureBody = 256 * 1024;
+
+    // Request paths, as the client's settings name them.
+    static constexpr const char* kPlayersCountPath = "/PlayersCount.php";
+    static constexpr const char* kLeaderboardPath = "/getLeaderBoard.php";
+    static constexpr const char* kScorePath = "/updateScore.php";
+    static constexpr const char* kSocialDetailsPath = "/fbUserDetails.php";
+    static constexpr const char* kUpdateEntryPath = "/updateEntry.php";
+    static constexpr const char* kRegisterPath = "/registerUser.php";
+    static constexpr const char* kPictureUploadPath = "/uploadProfilePic.php";
+    static constexpr const char* kPicturesFolder = "/pictures/";
+    static constexpr const char* kDocumentsFolder = "/documents/";
+
+    GameServer(Storage& storage, const Clock& clock, const PictureStore& pictures, const DocumentFolder& documents);
+
+    Reply Handle(const Request& request);
+
+private:
+    using Handler = std::function<nlohmann::ordered_json(RequestContext&)>;
+
+    Reply HandleJson(const Request& request, const Handler& handler);
+    Reply UploadPicture(const Request& request);
+    Reply Get(const Request& request) const;
+
+    Storage& storage_;
+    const Clock& clock_;
+    const PictureStore& pictures_;
+    const DocumentFolder& documents_;
+    std::map<std::string, Handler> jsonRoutes_;
+};
+
+}  // namespace game

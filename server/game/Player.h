@@ -1,0 +1,41 @@
+#pragma once
+// A registered player as the storage keeps it. "uid" is the device id the
+// client names itself by, "did" the server id issued at registration, "key"
+// the per-user secret that signs its requests. Players are ordered by `id`,
+// which is their registration order.
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+struct Statistics {
+    std::int64_t matches = 0;
+    std::int64_t wins = 0;
+    std::int64_t losses = 0;
+    std::int64_t wins2p = 0;
+    std::int64_t wins3p = 0;
+    std::int64_t wins4p = 0;
+};
+
+struct Player {
+    std::int64_t id = 0;
+    std::string uid;
+    std::string did;
+    std::string key;
+    std::string name;
+    std::string platform;
+    std::string country;
+    std::string language;
+    std::string loginType;
+    std::string coins = "0";
+    Statistics statistics;
+    // The latest presence report: the mode of a start report (1 to 4), or 0
+    // for a hascount report, and when it came.
+    int presenceMode = 0;
+    std::int64_t presenceMicros = 0;
+    // The time of the last signed request accepted; a request must be newer.
+    std::int64_t lastSignedMicros = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "SqliteStorage.h"
+
+#include "SqliteSchema.h"
+#include "SqliteTransaction.h"
+
+namespace game {
+
+SqliteStorage::SqliteStorage(const std::string& path) : db_(path) { SqliteSchema::Migrate(db_); }
+
+void SqliteStorage::Transact(const std::function<void(StorageTransaction&)>& work) {
+    std::lock_guard lock(mutex_);
+    db_.Execute("BEGIN IMMEDIATE");
+    try {
+        SqliteTransaction transaction(db_);
+        work(transaction);
+        db_.Execute("COMMIT");
+    } catch (...) {
+        db_.Execute("ROLLBACK");
+        throw;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "SqliteTransaction.h"
+
+#include "SqliteDatabase.h"
+
+namespace game {
+namespace {
+
+const std::string kPlayerColumns =
+    "id, uid, did, key, name, platform, country, language, login_type, coins, matches, wins, losses, "
+    "wins_2p, wins_3p, wins_4p, presence_mode, presence_micros, last_signed_micros";
+
+}  // namespace
+
+Player SqliteTransaction::ReadPlayer(const SqliteStatement& row) {
+    Player p;
+    p.id = row.Int(0);
+    p.uid = row.Text(1);
+    p.did = row.Text(2);
+    p.key = row.Text(3);
+    p.name = row.Text(4);
+    p.platform = row.Text(5);
+    p.country = row.Text(6);
+    p.language = row.Text(7);
+    p.loginType = row.Text(8);
+    p.coins = row.Text(9);
+    p.statistics = {row.Int(10), row.Int(11), row.Int(12), row.Int(13), row.Int(14), row.Int(15)};
+    p.presenceMode = static_cast<int>(row.Int(16));
+    p.presenceMicros = row.Int(17);
+    p.lastSignedMicros = row.Int(18);
+    return p;
+}
+
+std::optional<Player> SqliteTransaction::OnePlayer(const std::string& column, const std::string& value) {
+    auto& query = db_.Statement("SELECT " + kPlayerColumns + " FROM players WHERE " + column + " = ?1").Bind(value);
+    if (!query.Step()) return std::nullopt;
+    return ReadPlayer(query);
+}
+
+std::optional<Player> SqliteTransaction::PlayerByUid(const std::string& uid) { return OnePlayer("uid", uid); }
+std::optional<Player> SqliteTransaction::PlayerByDid(const std::string& did) { return OnePlayer("did", did); }
+
+std::int64_t SqliteTransaction::AddPlayer(const Player& p) {
+    db_.Statement("INSERT INTO players (uid, did, key, name, platform, country, language, login_type, coins) "
+                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
+        .Bind(p.uid, p.did, p.key, p.name, p.platform, p.country, p.language, p.loginType, p.coins)
+        .Run();
+    auto& id = db_.Statement("SELECT last_insert_rowid()").Bind();
+    id.Step();
+    return id.Int(0);
+}
+
+void SqliteTransaction::SavePlayer(const Player& p) {
+    const Statistics& s = p.statistics;
+    db_.Statement("UPDATE players SET name = ?2, platform = ?3, country = ?4, language = ?5, login_type = ?6, "
+                  "coins = ?7, matches = ?8, wins = ?9, losses = ?10, wins_2p = ?11, wins_3p = ?12, wins_4p = ?13, "
+                  "presence_mode = ?14, presence_micros = ?15, last_signed_micros = ?16 WHERE id = ?1")
+        .Bind(p.id, p.name, p.platform, p.country, p.language, p.loginType, p.coins, s.matches, s.wins, s.losses,
+              s.wins2p, s.wins3p, s.wins4p, p.presenceMode, p.presenceMicros, p.lastSignedMicros)
+        .Run();
+}
+
+void SqliteTransaction::SetDetail(std::int64_t playerId, const std::string& name, const std::string& value) {
+    db_.Statement("INSERT INTO player_details (player_id, name, value) VALUES (?1, ?2, ?3) "
+                  "ON CONFLICT (player_id, name) DO UPDATE SET value = excluded.value")
+        .Bind(playerId, name, value)
+        .Run();
+}
+
+std::optional<std::string> SqliteTransaction::Detail(std::int64_t playerId, const std::string& name) {
+    auto& query =
+        db_.Statement("SELECT value FROM player_details WHERE player_id = ?1 AND name = ?2").Bind(playerId, name);
+    if (!query.Step()) return std::nullopt;
+    return query.Text(0);
+}
+
+void SqliteTransaction::AddResult(std::int64_t playerId, const std::string& matchType, bool won) {
+    db_.Statement("INSERT INTO results (player_id, match_type, won, count) VALUES (?1, ?2, ?3, 1) "
+                  "ON CONFLICT (player_id, match_type, won) DO UPDATE SET count = count + 1")
+        .Bind(playerId, matchType, won ? 1 : 0)
+        .Run();
+}
+
+std::int64_t SqliteTransaction::ResultCount(std::int64_t playerId, const std::string& matchType, bool won) {
+    auto& query = db_.Statement("SELECT count FROM results WHERE player_id = ?1 AND match_type = ?2 AND won = ?3")
+                      .Bind(playerId, matchType, won ? 1 : 0);
+    return query.Step() ? query.Int(0) : 0;
+}
+
+std::array<std::int64_t, 4> SqliteTransaction::OnlineCounts(std::int64_t sinceMicros) {
+    std::array<std::int64_t, 4> counts{};
+    auto& query = db_.Statement("SELECT presence_mode, COUNT(*) FROM players "
+                                "WHERE presence_mode > 0 AND presence_micros >= ?1 GROUP BY presence_mode")
+                      .Bind(sinceMicros);
+    while (query.Step()) {
+        const auto mode = query.Int(0);
+        if (mode >= 1 && mode <= 4) counts[static_cast<std::size_t>(mode - 1)] = query.Int(1);
+    }
+    return counts;
+}
+
+std::vector<Player> SqliteTransaction::TopPlayers(int limit) {
+    auto& query =
+        db_.Statement("SELECT " + kPlayerColumns + " FROM players ORDER BY -wins, losses, id LIMIT ?1").Bind(limit);
+    std::vector<Player> players;
+    while (query.Step()) players.push_back(ReadPlayer(query));
+    return players;
+}
+
+std::int64_t SqliteTransaction::Rank(const Player& p) {
+    auto& query = db_.Statement("SELECT COUNT(*) FROM players WHERE (-wins, losses, id) < (?1, ?2, ?3)")
+                      .Bind(-p.statistics.wins, p.statistics.losses, p.id);
+    query.Step();
+    return 1 + query.Int(0);
+}
+
+}  // namespace game

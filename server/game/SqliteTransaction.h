@@ -1,0 +1,34 @@
+#pragma once
+// The storage operations of one transaction, as SQL on an open database.
+
+#include "Storage.h"
+
+namespace game {
+
+class SqliteDatabase;
+class SqliteStatement;
+
+class SqliteTransaction : public StorageTransaction {
+public:
+    explicit SqliteTransaction(SqliteDatabase& db) : db_(db) {}
+
+    std::optional<Player> PlayerByUid(const std::string& uid) override;
+    std::optional<Player> PlayerByDid(const std::string& did) override;
+    std::int64_t AddPlayer(const Player& player) override;
+    void SavePlayer(const Player& player) override;
+    void SetDetail(std::int64_t playerId, const std::string& name, const std::string& value) override;
+    std::optional<std::string> Detail(std::int64_t playerId, const std::string& name) override;
+    void AddResult(std::int64_t playerId, const std::string& matchType, bool won) override;
+    std::int64_t ResultCount(std::int64_t playerId, const std::string& matchType, bool won) override;
+    std::array<std::int64_t, 4> OnlineCounts(std::int64_t sinceMicros) override;
+    std::vector<Player> TopPlayers(int limit) override;
+    std::int64_t Rank(const Player& player) override;
+
+private:
+    std::optional<Player> OnePlayer(const std::string& column, const std::string& value);
+    static Player ReadPlayer(const SqliteStatement& row);
+
+    SqliteDatabase& db_;
+};
+
+}  // namespace game
