@@ -22,10 +22,14 @@ bool StartsWith(const std::string& text, const std::string& prefix) { return tex
 GameServer::GameServer(Storage& storage, const Clock& clock, const PictureStore& pictures,
                        const DocumentFolder& documents)
     : storage_(storage), clock_(clock), pictures_(pictures), documents_(documents) {
+    using Paths = net::GameServerPaths;
     jsonRoutes_ = {
-        {kPlayersCountPath, PlayerRequests::PlayersCount}, {kUpdateEntryPath, PlayerRequests::UpdateEntry},
-        {kScorePath, PlayerRequests::Score},               {kLeaderboardPath, PlayerRequests::Leaderboard},
-        {kRegisterPath, PlayerRequests::Register},         {kSocialDetailsPath, PlayerRequests::SocialDetails},
+        {Path(Paths::kPlayersCount), PlayerRequests::PlayersCount},
+        {Path(Paths::kUpdateEntry), PlayerRequests::UpdateEntry},
+        {Path(Paths::kScore), PlayerRequests::Score},
+        {Path(Paths::kLeaderboard), PlayerRequests::Leaderboard},
+        {Path(Paths::kRegister), PlayerRequests::Register},
+        {Path(Paths::kSocialDetails), PlayerRequests::SocialDetails},
     };
 }
 
@@ -33,7 +37,7 @@ Reply GameServer::Handle(const Request& request) {
     try {
         if (request.method == "GET") return Get(request);
         if (request.method != "POST") throw RequestError(405, "only GET and POST are served");
-        if (request.path == kPictureUploadPath) return UploadPicture(request);
+        if (request.path == Path(net::GameServerPaths::kPictureUpload)) return UploadPicture(request);
         auto route = jsonRoutes_.find(request.path);
         if (route == jsonRoutes_.end()) throw RequestError(404, "no such request");
         return HandleJson(request, route->second);
@@ -84,11 +88,12 @@ Reply GameServer::UploadPicture(const Request& request) {
 
 Reply GameServer::Get(const Request& request) const {
     const std::string& path = request.path;
-    if (StartsWith(path, kDocumentsFolder)) {
-        if (auto document = documents_.Find(path.substr(std::string(kDocumentsFolder).size()))) return *document;
-    } else if (StartsWith(path, kPicturesFolder) && path.size() > 4 && path.ends_with(".png")) {
-        const auto uid = path.substr(std::string(kPicturesFolder).size(),
-                                     path.size() - std::string(kPicturesFolder).size() - 4);
+    const std::string documents = Path(net::GameServerPaths::kDocuments) + "/";
+    const std::string pictures = Path(net::GameServerPaths::kPictures) + "/";
+    if (StartsWith(path, documents)) {
+        if (auto document = documents_.Find(path.substr(documents.size()))) return *document;
+    } else if (StartsWith(path, pictures) && path.ends_with(".png")) {
+        const auto uid = path.substr(pictures.size(), path.size() - pictures.size() - 4);
         if (PictureStore::ValidUid(uid))
             if (auto png = pictures_.Load(uid)) return Reply{200, *png, "image/png"};
     }

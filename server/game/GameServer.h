@@ -16,6 +16,7 @@
 #include "PictureStore.h"
 #include "RequestContext.h"
 #include "Storage.h"
+#include "net/GameServerPaths.h"
 
 namespace game {
 
@@ -24,16 +25,8 @@ public:
     static constexpr std::size_t kMaxJsonBody = 64 * 1024;
     static constexpr std::size_t kMaxPictureBody = 256 * 1024;
 
-    // Request paths, as the client's settings name them.
-    static constexpr const char* kPlayersCountPath = "/PlayersCount.php";
-    static constexpr const char* kLeaderboardPath = "/getLeaderBoard.php";
-    static constexpr const char* kScorePath = "/updateScore.php";
-    static constexpr const char* kSocialDetailsPath = "/fbUserDetails.php";
-    static constexpr const char* kUpdateEntryPath = "/updateEntry.php";
-    static constexpr const char* kRegisterPath = "/registerUser.php";
-    static constexpr const char* kPictureUploadPath = "/uploadProfilePic.php";
-    static constexpr const char* kPicturesFolder = "/pictures/";
-    static constexpr const char* kDocumentsFolder = "/documents/";
+    // "/" + a path of net::GameServerPaths.
+    static std::string Path(const char* path) { return std::string("/") + path; }
 
     GameServer(Storage& storage, const Clock& clock, const PictureStore& pictures, const DocumentFolder& documents);
 

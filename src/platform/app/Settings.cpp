@@ -10,11 +10,35 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "net/GameServerPaths.h"
 
 namespace app {
 namespace {
 
 thread_local Settings* current = nullptr;
+
+constexpr const char* kBaseKey = "gameServerBaseAddress";
+constexpr const char* kBuiltInBase = "http://127.0.0.1:8080/";
+
+// The game server's request addresses: each defaults to the base address
+// followed by its path, so a settings file that moves the base moves them too.
+struct ServerLink {
+    const char* key;
+    const char* path;
+};
+using Paths = net::GameServerPaths;
+constexpr ServerLink kServerLinks[] = {
+    {"playersCountAddress", Paths::kPlayersCount},   {"leaderboardAddress", Paths::kLeaderboard},
+    {"scoreAddress", Paths::kScore},                 {"updateEntryAddress", Paths::kUpdateEntry},
+    {"fbUserDetailsAddress", Paths::kSocialDetails}, {"socialDetailsAddress", Paths::kSocialDetails},
+    {"pictureUploadAddress", Paths::kPictureUpload}, {"pictureFolderAddress", Paths::kPictures},
+    {"registerUserAddress", Paths::kRegister},       {"dailyRewardsAddress", Paths::kDailyRewards},
+    {"inviteCheckAddress", Paths::kInviteCheck},
+};
+
+std::string JoinPath(const std::string& base, const char* path) {
+    return base.empty() || base.back() == '/' ? base + path : base + "/" + path;
+}
 
 // What a key's value must be; anything else keeps the built-in value.
 enum class Kind { Text, Address, Port, Reachability };
@@ -27,19 +51,31 @@ struct KnownKey {
 
 // Every key the game reads, with its built-in value.
 const std::vector<KnownKey>& KnownKeys() {
-    static const std::vector<KnownKey> keys = {
-        {"gameServerBaseAddress", Kind::Address, "http://127.0.0.1:8080/"},
-        {"configDocumentUrl", Kind::Address, ""},
-        {"referDocumentUrl", Kind::Address, ""},
-        // The app id is appended to the store's address.
-        {"storePageAddress", Kind::Address, ""},
-        {"rulesArticleAddress", Kind::Address, ""},
-        {"roomsServerHost", Kind::Text, "127.0.0.1"},
-        {"roomsServerPort", Kind::Port, 5055},
-        // The network reachability: "auto" checks this machine (net/Reachability.h),
-        // "on" and "off" force it.
-        {"reachability", Kind::Reachability, "auto"},
-    };
+    static const std::vector<KnownKey> keys = [] {
+        std::vector<KnownKey> list = {
+            {kBaseKey, Kind::Address, kBuiltInBase},
+            // The documents the game downloads; only a settings file names them.
+            {"configDocumentUrl", Kind::Address, ""},
+            {"referDocumentUrl", Kind::Address, ""},
+            {"badwordsDocumentUrl", Kind::Address, ""},
+            {"countriesDocumentUrl", Kind::Address, ""},
+            {"languagesDocumentUrl", Kind::Address, ""},
+            {"chatMessagesDocumentUrl", Kind::Address, ""},
+            {"girlsNamesDocumentUrl", Kind::Address, ""},
+            {"boysNamesDocumentUrl", Kind::Address, ""},
+            // The app id is appended to the store's address.
+            {"storePageAddress", Kind::Address, ""},
+            {"rulesArticleAddress", Kind::Address, ""},
+            {"roomsServerHost", Kind::Text, "127.0.0.1"},
+            {"roomsServerPort", Kind::Port, 5055},
+            // The network reachability: "auto" checks this machine (net/Reachability.h),
+            // "on" and "off" force it.
+            {"reachability", Kind::Reachability, "auto"},
+        };
+        for (const auto& link : kServerLinks)
+            list.push_back({link.key, Kind::Address, JoinPath(kBuiltInBase, link.path)});
+        return list;
+    }();
     return keys;
 }
 
@@ -139,7 +175,11 @@ bool Settings::Load(const std::string& path) {
             continue;
         }
         (*values_)[key] = value;
+        fromFiles_.insert(key);
     }
+    const std::string base = GetString(kBaseKey);
+    for (const auto& link : kServerLinks)
+        if (!fromFiles_.contains(link.key)) (*values_)[link.key] = JoinPath(base, link.path);
     return true;
 }
 

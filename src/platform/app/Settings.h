@@ -6,11 +6,15 @@
 // take (a wrong type, an address that is not http(s), a port out of range, a
 // reachability other than "auto", "on", "off"), is warned about once per
 // load and ignored. Values are never logged (a settings file may hold a key).
+// The game server's request addresses ("playersCountAddress", ...) default to
+// "gameServerBaseAddress" followed by their paths, the base a file gives
+// included.
 //
 // Each device thread reads the instance its host installed, or the built-in
 // defaults when none is.
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -40,6 +44,7 @@ public:
 
 private:
     std::unique_ptr<nlohmann::json> values_;
+    std::set<std::string> fromFiles_;  // keys a loaded file set
 };
 
 }  // namespace app

@@ -142,4 +142,18 @@ TEST_F(SettingsTest, EachThreadReadsItsInstalledSettingsOrTheDefaults) {
     Settings::Install(nullptr);
 }
 
+
+TEST_F(SettingsTest, GameServerAddressesFollowTheBaseUnlessAFileNamesThem) {
+    EXPECT_EQ(settings.GetString("playersCountAddress"), "http://127.0.0.1:8080/PlayersCount.php");
+    EXPECT_EQ(settings.GetString("pictureFolderAddress"), "http://127.0.0.1:8080/pictures");
+    EXPECT_EQ(settings.GetString("chatMessagesDocumentUrl", "x"), "");
+    ASSERT_TRUE(LoadText(R"({"gameServerBaseAddress": "http://10.0.0.2:9000", "scoreAddress": "http://s/score"})"));
+    EXPECT_EQ(settings.GetString("leaderboardAddress"), "http://10.0.0.2:9000/getLeaderBoard.php");
+    EXPECT_EQ(settings.GetString("inviteCheckAddress"), "http://10.0.0.2:9000/inviteCheck.php");
+    EXPECT_EQ(settings.GetString("scoreAddress"), "http://s/score");
+    ASSERT_TRUE(LoadText(R"({"gameServerBaseAddress": "http://10.0.0.3/"})"));
+    EXPECT_EQ(settings.GetString("scoreAddress"), "http://s/score") << "a named address stays named";
+    EXPECT_EQ(settings.GetString("updateEntryAddress"), "http://10.0.0.3/updateEntry.php");
+}
+
 }  // namespace

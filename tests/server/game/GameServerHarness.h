@@ -49,7 +49,7 @@ public:
         return Json(Post(path, body.dump(), by));
     }
     Reply Upload(const std::string& uid, const std::string& png, const Account* by) {
-        Request request{"POST", GameServer::kPictureUploadPath, "", "", "", Request::Upload{uid, png}};
+        Request request{"POST", GameServer::Path(net::GameServerPaths::kPictureUpload), "", "", "", Request::Upload{uid, png}};
         if (by) Sign(request, *by, uid + "\n" + RequestSignature::Sha256Hex(png));
         return server.Handle(request);
     }
@@ -62,7 +62,7 @@ public:
     }
 
     Account Register(const std::string& uid, const std::string& name = "Player") {
-        auto reply = PostJson(GameServer::kRegisterPath, {{"uid", uid},
+        auto reply = PostJson(GameServer::Path(net::GameServerPaths::kRegister), {{"uid", uid},
                                                           {"pName", name},
                                                           {"platform", "android"},
                                                           {"country", "IN"},
