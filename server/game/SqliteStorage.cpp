@@ -9,11 +9,11 @@ SqliteStorage::SqliteStorage(const std::string& path) : db_(path) { SqliteSchema
 
 void SqliteStorage::Transact(const std::function<void(StorageTransaction&)>& work) {
     std::lock_guard lock(mutex_);
-    db_.Execute("BEGIN IMMEDIATE");
+    db_.Statement("BEGIN IMMEDIATE").Bind().Run();
     try {
         SqliteTransaction transaction(db_);
         work(transaction);
-        db_.Execute("COMMIT");
+        db_.Statement("COMMIT").Bind().Run();
     } catch (...) {
         db_.Execute("ROLLBACK");
         throw;
