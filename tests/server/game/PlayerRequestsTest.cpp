@@ -18,6 +18,8 @@ struct Case {
     int result;  // 1 true, 0 false, -1 not looked at
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 const Case kCases[] = {
     {"count", "/PlayersCount.php", R"({"dId":"${did}","hash":"${hashDid}","fetchType":"get"})", true, 200, 1},
     {"countUnknownPlayer", "/PlayersCount.php", R"({"dId":"nobody","hash":"x","fetchType":"get"})", true, 200, 0},
