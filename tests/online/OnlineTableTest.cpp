@@ -264,3 +264,62 @@ TEST(OnlineTable, AFullPrivateRoomIsAskedForOnce) {
         log.reset();
     });
 }
+
+// Input reaches only the device it is given to: the back key opens one
+// device's quit popup, and its Yes takes that device alone back to game selection.
+TEST(OnlineTable, KeysAndTapsReachOneDevice) {
+    OnlineTable t(2);
+    t.Open(0, Seat{true, 2});
+    t.Open(1, Seat{true, 2});
+    ASSERT_TRUE(t.h.RunUntil([&] { return t.Seated({0, 1}, 2); }, 10.0));
+    auto quitShown = [&](int d) {
+        return t.h.Get<bool>(d, [] {
+            engine::GameObject* popup = engine::GameObject::FindInScenes("Canvas/RemovePlayerPopup");
+            return popup != nullptr && popup->activeSelf();
+        });
+    };
+    t.h.PressBack(1);
+    t.h.RunFor(0.5);
+    EXPECT_TRUE(quitShown(1));
+    EXPECT_FALSE(quitShown(0));
+    ASSERT_TRUE(t.h.Tap(1, "Canvas/RemovePlayerPopup/YesButton"));
+    auto scene = [&](int d) { return t.h.Get<std::string>(d, [] { return engine::World::Current().activeSceneName(); }); };
+    EXPECT_TRUE(t.h.RunUntil([&] { return scene(1) == "GameSelection"; }, 2.0));
+    EXPECT_EQ(scene(0), "LudoBoard");
+}
+
+// A master with one real opponent and two bots at four seats: both devices
+// address the first bot as actor 3.
+TEST(OnlineTable, BotSeatsFollowTheRealPlayersOnEveryDevice) {
+    OnlineTable t(2);
+    t.Open(0, Seat{true, 4});
+    t.h.RunFor(0.5);
+    t.Open(1, Seat{true, 4});
+    ASSERT_TRUE(t.h.RunUntil([&] { return t.Seated({0, 1}, 2); }, 10.0));
+    struct Tables {
+        std::vector<int> roster, photonIds, listIds;
+    };
+    auto withBots = [&](int d) {
+        return t.Read<Tables>(d, [](MultiplayerController& mc, auto&) {
+            for (int bot : {7, 8}) {
+                MultiplayerController::PlayerDataStruct r;
+                r.PHOTON_ID = bot;
+                r.IS_DUMMY = 1;
+                mc.playerList.push_back(r);
+            }
+            mc.SortPlayers();
+            mc.ConstructIdSequence();
+            Tables tables{{}, mc.photonIdSequence, mc.idSequence};
+            for (const auto& r : mc.playerList) tables.roster.push_back(r.PHOTON_ID);
+            return tables;
+        });
+    };
+    const Tables master = withBots(0), other = withBots(1);
+    EXPECT_EQ(master.roster, (std::vector<int>{1, 2, 7, 8}));
+    EXPECT_EQ(master.photonIds, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(master.listIds, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(other.roster, (std::vector<int>{2, 1, 7, 8}));
+    EXPECT_EQ(other.photonIds, (std::vector<int>{2, 3, 4, 1}));
+    EXPECT_EQ(other.listIds, (std::vector<int>{0, 2, 3, 1}));
+    EXPECT_EQ(t.Read<int>(1, [](MultiplayerController& mc, auto&) { return mc.totalDummyPlayersCount; }), 2);
+}
