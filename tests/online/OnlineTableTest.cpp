@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "fixtures/TestHttpServer.h"
 #include "match/state/Utility.h"
+#include "media/GuiSystem.h"
 #include "media/PngCodec.h"
 #include "online/NetworkManager.h"
 #include "online/OnlineTableFixture.h"
@@ -25,6 +26,16 @@ std::map<int, int> DevicesByActor(OnlineTable& t, const std::vector<int>& device
     std::map<int, int> byActor;
     for (int d : devices) byActor[t.Read<int>(d, [](auto&, rooms::Client& c) { return c.LocalActor(); })] = d;
     return byActor;
+}
+
+// The labels the immediate-mode GUI drew in the device's last frame.
+std::vector<std::string> Labels(OnlineTable& t, int device) {
+    return t.h.Get<std::vector<std::string>>(device, [] {
+        std::vector<std::string> labels;
+        for (const media::GuiCommand& c : media::GuiSystem::Current().commands())
+            if (c.kind == media::GuiCommandKind::Label) labels.push_back(c.text);
+        return labels;
+    });
 }
 
 }  // namespace
@@ -198,10 +209,13 @@ TEST(OnlineTable, LeavingTheRoomDisconnects) {
     t.Open(1, Seat{false, 2});
     ASSERT_TRUE(t.h.RunUntil([&] { return t.Seated({0, 1}, 2); }, 10.0));
     EXPECT_EQ(t.RoomName(0), "Room_12345678_2");
+    EXPECT_EQ(Labels(t, 1), std::vector<std::string>{"Joined"}) << "the connection state, top left";
     t.Read<bool>(1, [](auto&, rooms::Client& c) { return c.LeaveRoom(); });
     EXPECT_TRUE(t.h.RunUntil([&] {
         return t.Read<bool>(1, [](auto&, rooms::Client& c) { return c.State() == rooms::ClientState::Disconnected; });
     }, 5.0));
+    t.h.Step();
+    EXPECT_EQ(Labels(t, 1), std::vector<std::string>{"Disconnected"});
 }
 
 // Two devices reach a room with one free seat in the same frame: the one

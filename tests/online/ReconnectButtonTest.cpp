@@ -6,6 +6,7 @@
 #include "fixtures/ServicesDevice.h"
 #include "frontend/ButtonController.h"
 #include "match/state/GameObj.h"
+#include "media/GuiSystem.h"
 #include "scenes/SceneRegistry.h"
 
 TEST(ReconnectButton, OfflineItToastsAndLoadsGameSelection) {
@@ -15,6 +16,7 @@ TEST(ReconnectButton, OfflineItToastsAndLoadsGameSelection) {
     GameObj::isComputerMode = true;
     device.host.LoadScene("LudoBoard");
     ASSERT_TRUE(device.host.RunUntil([] { return ButtonController::_instance != nullptr; }, 2.0));
+    EXPECT_TRUE(media::GuiSystem::Current().commands().empty()) << "no connection label offline";
     engine::LogCapture log;
     ButtonController::_instance->OnReconnectButtonClicked();
     device.host.Step(2);
