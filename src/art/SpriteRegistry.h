@@ -1,7 +1,8 @@
 #pragma once
 // Which picture each sprite name draws: fixed names, and name families by
 // prefix ("Flag_" followed by any country code). The drawing runs later,
-// on the first request (Sprites.h).
+// on the first request (Sprites.h). A fixed name may carry the border that
+// sliced images keep (Sprite.h), in the drawing's pixels.
 
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "media/Sprite.h"
 #include "media/Texture.h"
 
 namespace art {
@@ -18,7 +20,9 @@ using FamilyDrawing = std::function<std::shared_ptr<media::Texture>(const std::s
 
 class SpriteRegistry {
 public:
-    void Add(const std::string& name, Drawing drawing) { fixed_[name] = std::move(drawing); }
+    void Add(const std::string& name, Drawing drawing, media::SpriteBorder border = {}) {
+        fixed_[name] = {std::move(drawing), border};
+    }
     // `accepts` tells which suffixes the family can draw.
     void AddFamily(const std::string& prefix, std::function<bool(const std::string&)> accepts, FamilyDrawing drawing) {
         families_.push_back({prefix, std::move(accepts), std::move(drawing)});
@@ -26,6 +30,8 @@ public:
 
     // Null when no name or family matches.
     Drawing Find(const std::string& name) const;
+    // None for a family name or an unknown one.
+    media::SpriteBorder BorderOf(const std::string& name) const;
     std::vector<std::string> Names() const;
 
 private:
@@ -34,7 +40,11 @@ private:
         std::function<bool(const std::string&)> accepts;
         FamilyDrawing drawing;
     };
-    std::map<std::string, Drawing> fixed_;
+    struct Fixed {
+        Drawing drawing;
+        media::SpriteBorder border;
+    };
+    std::map<std::string, Fixed> fixed_;
     std::vector<Family> families_;
 };
 

@@ -54,7 +54,7 @@ media::SpritePtr Sprites::Get(const std::string& name) {
         c.unknownLogged[name] = true;
         return nullptr;
     }
-    auto sprite = std::make_shared<const media::Sprite>(name, drawing());
+    auto sprite = std::make_shared<const media::Sprite>(name, drawing(), c.registry.BorderOf(name));
     c.drawn.emplace(name, sprite);
     return sprite;
 }

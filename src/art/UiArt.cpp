@@ -100,28 +100,37 @@ std::shared_ptr<media::Texture> Background() {
     for (const auto& b : bubbles) p.Shape(Painter::Circle(b.x, b.y, b.r), Paint::Solid(Color{1, 1, 1, 0.07f}), 2);
     return p.Finish();
 }
+
+// The frames that sliced images keep (left, bottom, right, top): each takes
+// in a rounded corner with its edge, lip and shadow.
+constexpr media::SpriteBorder kButtonBorder{48, 50, 48, 46};
+constexpr media::SpriteBorder kPanelBorder{40, 46, 40, 40};
+constexpr media::SpriteBorder kHeaderBorder{48, 52, 48, 44};
+constexpr media::SpriteBorder kHighlighterBorder{64, 64, 64, 64};
+constexpr media::SpriteBorder kBubbleBorder{84, 52, 42, 42};
 }  // namespace
 
 void UiArt::Register(SpriteRegistry& registry) {
     for (const auto& [name, color] : ButtonColors()) {
         const Color c = color;
-        registry.Add(std::string("Button_") + name, [c] { return Button(c, 320, 112, 44); });
+        registry.Add(std::string("Button_") + name, [c] { return Button(c, 320, 112, 44); }, kButtonBorder);
         registry.Add(std::string("Button_Round_") + name, [c] { return Button(c, 128, 128, 60); });
     }
-    registry.Add("Panel", [] { return Panel(Palette::Paper(), Hex(0xDCE1E8)); });
-    registry.Add("Panel_Dark", [] { return Panel(Color{0.12f, 0.14f, 0.22f, 0.92f}, Color{0.3f, 0.34f, 0.46f, 0.95f}); });
-    registry.Add("Panel_Header", Header);
-    registry.Add("Highlighter", [] { return Highlighter(Color{1, 1, 1, 1}); });
+    registry.Add("Panel", [] { return Panel(Palette::Paper(), Hex(0xDCE1E8)); }, kPanelBorder);
+    registry.Add("Panel_Dark", [] { return Panel(Color{0.12f, 0.14f, 0.22f, 0.92f}, Color{0.3f, 0.34f, 0.46f, 0.95f}); },
+                 kPanelBorder);
+    registry.Add("Panel_Header", Header, kHeaderBorder);
+    registry.Add("Highlighter", [] { return Highlighter(Color{1, 1, 1, 1}); }, kHighlighterBorder);
     for (const auto& seat : Palette::Seats()) {
         const Color c = seat.base;
-        registry.Add(std::string("Highlighter_") + seat.name, [c] { return Highlighter(c); });
+        registry.Add(std::string("Highlighter_") + seat.name, [c] { return Highlighter(c); }, kHighlighterBorder);
     }
     registry.Add("Toggle_On", [] { return Toggle(true); });
     registry.Add("Toggle_Off", [] { return Toggle(false); });
     registry.Add("Checkbox_On", [] { return Checkbox(true); });
     registry.Add("Checkbox_Off", [] { return Checkbox(false); });
     registry.Add("Background", Background);
-    registry.Add("Bubble", Bubble);
+    registry.Add("Bubble", Bubble, kBubbleBorder);
     registry.Add("Dot_Selected", [] {
         Painter p(32, 32);
         p.Shape(Painter::Circle(16, 16, 14), Paint::Solid(Color{1, 1, 1, 1}));

@@ -17,6 +17,8 @@ void DiceController::Start() {
 void DiceController::setIdleAnimation() {
     gameObject().SetActive(false);
     if (animController == nullptr) return;
+    // Until it rolls, the die shows a still six of the seat's colour.
+    if (auto* still = animController->GetComponent<ui::Image>()) still->sprite = getDiceSprite(5);
     animController->SetActive(true);
 }
 

@@ -27,6 +27,7 @@
 #include "online/MultiplayerController.h"
 #include "online/NetworkManager.h"
 #include "prefs/PlayerPrefs.h"
+#include "scenes/SceneKit.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/EventSystem.h"
@@ -143,20 +144,20 @@ void OnTap(GameObject* o, std::function<void(GameObject*)> action, bool click = 
 GameObject* MakeButton(const std::string& name, GameObject* parent, Vector2 at, const char* sprite,
                        Vector2 size = {100, 100}) {
     GameObject* o = Make(name, parent, at, size);
-    AddImage(o, engine::Color::White())->sprite = art::Sprites::Get(sprite);
+    SceneKit::Picture(o, sprite);
     o->AddComponent<ui::Button>();
     return o;
 }
 
 // A settings switch with its check mark and label.
-GameObject* MakeSwitch(const std::string& name, GameObject* parent, Vector2 at) {
+GameObject* MakeSwitch(const std::string& name, const std::string& label, GameObject* parent, Vector2 at) {
     GameObject* o = Make(name, parent, at, {80, 40});
     AddImage(o, engine::Color::White())->sprite = art::Sprites::Get("Toggle_Off");
     GameObject* mark = Make("Checkmark", o, {}, {80, 40});
     auto* toggle = o->AddComponent<ui::Toggle>();
     toggle->graphic = AddImage(mark, engine::Color::White());
     mark->GetComponent<ui::Image>()->sprite = art::Sprites::Get("Toggle_On");
-    MakeText("Label", o, {-160, 0})->GetComponent<ui::Text>()->text = name;
+    MakeText("Label", o, {-160, 0})->GetComponent<ui::Text>()->text = label;
     return o;
 }
 
@@ -167,9 +168,9 @@ void Ink(GameObject* root) {
 
 // A panel over the board: a dimmed blocker with a framed panel.
 GameObject* MakePanel(GameObject* screen, Vector2 size) {
-    AddImage(screen, engine::Color::Black().WithAlpha(0.6f));
+    SceneKit::Fill(screen, engine::Color::Black().WithAlpha(0.6f));
     GameObject* frame = Make("Frame", screen, {}, size);
-    AddImage(frame, engine::Color::White())->sprite = art::Sprites::Get("Panel");
+    SceneKit::Picture(frame, "Panel");
     return frame;
 }
 
@@ -191,7 +192,7 @@ void BuildBoard() {
     }
 
     GameObject* board = Make("Layout", canvas, {0, 0}, {15 * kSquareSize, 15 * kSquareSize});
-    AddImage(board, engine::Color::White());
+    SceneKit::Fill(board, engine::Color::White());
     gc->Layout = board;
     for (int j = 1; j <= 4; ++j) {
         const Vector2 yard = kYard[j - 1];
@@ -203,7 +204,7 @@ void BuildBoard() {
         const Vector2 yard = kYard[j - 1];
         GameObject* h = Make("Highlighter" + std::to_string(j), board, CellToBoard({yard.x + 2.5f, yard.y + 2.5f}),
                              {6 * kSquareSize, 6 * kSquareSize});
-        AddImage(h, engine::Color::White().WithAlpha(0));
+        SceneKit::Picture(h, "Highlighter", engine::Color::White().WithAlpha(0));
     }
 
     GameObject* squares = Make("Tiles", board);
@@ -214,15 +215,15 @@ void BuildBoard() {
         ui::Image* picture = AddImage(square, engine::Color::White());
         auto* tile = square->AddComponent<TileController>();
         tile->isStop = rules::IsSafe(n);
-        if (rules::IsPathSquare(n) || rules::IsFinal(n))
-            picture->sprite = art::Sprites::Get(tile->isStop ? "Square_Safe" : "Square");
         tile->isHomePath = rules::IsHomeColumn(n);
         tile->isFinalBox = rules::IsFinal(n);
         tile->isHome = rules::IsBase(n);
         tile->isDotEffect = rules::IsPathSquare(n);
+        // A base square is a round place for its token.
+        picture->sprite = art::Sprites::Get(tile->isHome ? "Circle" : tile->isStop ? "Square_Safe" : "Square");
         GameObject* dot = Make("dot", square, {}, {kSquareSize / 2, kSquareSize / 2});
         dot->transform().localScale = {0, 0, 0};
-        AddImage(dot, engine::Color::White().WithAlpha(0));
+        SceneKit::Picture(dot, "Circle", engine::Color::White().WithAlpha(0));
         gc->tiles[n] = square;
     }
 
@@ -309,7 +310,7 @@ void BuildBoard() {
 
     GameObject* loading = Make("GameLoadingScreen", canvas);
     loading->transform().StretchToParent();
-    AddImage(loading, engine::Color::Black());
+    SceneKit::Fill(loading, engine::Color::Black());
     GameObject* loadingBoard = Make("Board", loading, {}, {15 * kSquareSize, 15 * kSquareSize});
     for (int j = 1; j <= 4; ++j) AddImage(Make("layout" + std::to_string(j), loadingBoard), engine::Color::White());
     GameObject* instruction = Make("loadingInstruction", loading, {0, -400});
@@ -333,9 +334,7 @@ void BuildBoard() {
         return o;
     };
     GameObject* gameOver = screen("GameOverScreen");
-    AddImage(gameOver, engine::Color::Black().WithAlpha(0.6f));
-    GameObject* frame = Make("Frame", gameOver, {}, {480, 420});
-    AddImage(frame, engine::Color::White())->sprite = art::Sprites::Get("Panel");
+    GameObject* frame = MakePanel(gameOver, {480, 420});
     for (const char* title : {"onlineWinTitle", "onlineLoseTitle", "coumputerWinTitle", "coumputerLoseTitle", "localTitle"})
         MakeText(title, frame, {0, 170})->SetActive(false);
     SetText(frame->Find("coumputerWinTitle"), "YOU WON");
@@ -370,14 +369,14 @@ void BuildBoard() {
         GameObject* panel = MakePanel(gc->pauseScreen, {480, 560});
         GameObject* group =
             Make("OptionGroup", Make("settingOption", gc->pauseScreen, {80, 120}, {300, 200}), {}, {300, 200});
-        GameObject* fast = MakeSwitch("FastMoveCheckBox", group, {0, 60});
+        GameObject* fast = MakeSwitch("FastMoveCheckBox", "FAST MOVE", group, {0, 60});
         fast->GetComponent<ui::Toggle>()->onValueChanged.AddListener([gc](bool on) {
             prefs::PlayerPrefs::SetInt("IsFastMove", on ? 1 : 0);
             gc->FastMoveChanged();
         });
-        MakeSwitch("VibrationCheckBox", group, {0, 0})->GetComponent<ui::Toggle>()->onValueChanged.AddListener(
+        MakeSwitch("VibrationCheckBox", "VIBRATION", group, {0, 0})->GetComponent<ui::Toggle>()->onValueChanged.AddListener(
             [](bool on) { prefs::PlayerPrefs::SetInt("IsVibration", on ? 0 : 1); });
-        MakeSwitch("SoundCheckBox", group, {0, -60})->GetComponent<ui::Toggle>()->onValueChanged.AddListener([](bool on) {
+        MakeSwitch("SoundCheckBox", "SOUND", group, {0, -60})->GetComponent<ui::Toggle>()->onValueChanged.AddListener([](bool on) {
             prefs::PlayerPrefs::SetInt("IsSound", on ? 0 : 1);
             prefs::PlayerPrefs::SetInt("IsMusic", on ? 0 : 1);
         });
@@ -408,13 +407,13 @@ void BuildBoard() {
         MakeText("title", panel, {0, 140});
         MakeText("Text", Make("PopupPanel", popup, {0, 40}, {440, 120}));
         GameObject* detail = Make("RemovePlayerDetail", popup, {0, -30}, {300, 60});
-        AddImage(Make("ring", detail, {}, {300, 60}), engine::Color::White().WithAlpha(0.3f));
+        SceneKit::Picture(Make("ring", detail, {}, {300, 60}), "Panel_Dark", engine::Color::White().WithAlpha(0.3f));
         AddImage(Make("playerImage", detail, {-60, 0}, {28, 28}), engine::Color::White());
         MakeText("playerName", detail, {20, 0});
         GameObject* group = Make("OptionGroup", Make("settingOption", popup, {0, -40}, {300, 180}), {}, {300, 180});
-        for (int k = 0; k < 3; ++k)
-            MakeSwitch(k == 0 ? "GameChatCheckBox" : k == 1 ? "SmileysCheckBox" : "VibrationCheckBox", group,
-                       {0, 60.f - 60 * k});
+        const std::pair<const char*, const char*> switches[] = {
+            {"GameChatCheckBox", "GAME CHAT"}, {"SmileysCheckBox", "SMILEYS"}, {"VibrationCheckBox", "VIBRATION"}};
+        for (int k = 0; k < 3; ++k) MakeSwitch(switches[k].first, switches[k].second, group, {0, 60.f - 60 * k});
         for (const char* answer : {"YesButton", "NoButton"})
             OnTap(MakeButton(answer, popup, {answer[0] == 'Y' ? -100.f : 100.f, -130}, "Button_Green", {160, 70}),
                   [gc, answer](GameObject*) { gc->OnYesNoButtonClicked(answer); });
@@ -430,7 +429,7 @@ void BuildBoard() {
         Ink(panel);
 
     GameObject* patch = screen("TapDisablePatch");
-    AddImage(patch, engine::Color::Clear());
+    SceneKit::Fill(patch, engine::Color::Clear());
     gc->tapDisablePatch = patch;
     gc->_toastObj = Make("Toast", canvas);
 

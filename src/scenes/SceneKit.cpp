@@ -30,13 +30,20 @@ engine::GameObject* SceneKit::Canvas() {
 ui::Image* SceneKit::Fill(engine::GameObject* object, engine::Color color) {
     auto* image = object->AddComponent<ui::Image>();
     image->color = color;
+    image->solidColor = true;
     return image;
 }
 
 ui::Image* SceneKit::Picture(engine::GameObject* object, const std::string& sprite, engine::Color tint) {
-    ui::Image* image = Fill(object, tint);
-    image->sprite = art::Sprites::Get(sprite);
+    auto* image = object->AddComponent<ui::Image>();
+    image->color = tint;
+    SetSprite(*image, art::Sprites::Get(sprite));
     return image;
+}
+
+void SceneKit::SetSprite(ui::Image& image, media::SpritePtr sprite) {
+    image.type = sprite && !sprite->border().empty() ? ui::Image::Type::Sliced : ui::Image::Type::Simple;
+    image.sprite = std::move(sprite);
 }
 
 ui::Text* SceneKit::Label(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "media/Sprite.h"
 
 namespace engine {
 class GameObject;
@@ -27,11 +28,13 @@ public:
                                     engine::Vector2 size = {100, 100});
     // The canvas root of a scene, stretched to the screen.
     static engine::GameObject* Canvas();
-    // A plain colour.
+    // A plain colour, meant without a sprite.
     static ui::Image* Fill(engine::GameObject* object, engine::Color color);
-    // A catalogue sprite, tinted by `tint`.
+    // A catalogue sprite, tinted by `tint`; a sprite with a border is
+    // sliced, so panels and pills keep their corners at any size.
     static ui::Image* Picture(engine::GameObject* object, const std::string& sprite,
                               engine::Color tint = engine::Color::White());
+    static void SetSprite(ui::Image& image, media::SpritePtr sprite);
     static ui::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
                            engine::Vector2 position = {}, engine::Vector2 size = {900, 80},
                            engine::Color color = engine::Color::White());

@@ -7,6 +7,7 @@
 
 #include "app/Toast.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "host/HeadlessHost.h"
 #include "host/desktop/DesktopHost.h"
@@ -208,6 +209,50 @@ TEST(DesktopHost, AWindowedStartWithoutASoundCardSaysSoInOneLine) {
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("ALSA"), out.rfind("ALSA")) << "at most the game's own line: " << out;
     EXPECT_EQ(out.find("lib"), std::string::npos) << out;
+}
+
+// A 16 x 16 red frame, 4 pixels wide, round a blue middle.
+media::SpritePtr FramedSprite() {
+    auto texture = std::make_shared<media::Texture>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool edge = x < 4 || y < 4 || x >= 12 || y >= 12;
+            texture->SetPixel(x, y, edge ? Color::FromBytes(220, 40, 40) : Color::FromBytes(40, 40, 220));
+        }
+    return std::make_shared<const media::Sprite>("framed", texture, media::SpriteBorder{4, 4, 4, 4});
+}
+
+TEST(DesktopHost, SlicedImagesKeepTheirBorderAtAnySizeAndMissingSpritesAreLoggedOnce) {
+    RUN_WITH_DISPLAY();
+    Scene s;
+    if (!s.Open()) return;
+    const Color red = Color::FromBytes(220, 40, 40), blue = Color::FromBytes(40, 40, 220);
+    // 120 x 60: stretched whole, the frame would be 30 units wide at the sides.
+    Place("Wide", nullptr, {100, 150}, {120, 60}, Color::White(), FramedSprite())->type = ui::Image::Type::Sliced;
+    // 6 x 6, narrower than the two borders: they shrink to 3 each and meet.
+    Place("Small", nullptr, {20, 20}, {6, 6}, Color::White(), FramedSprite())->type = ui::Image::Type::Sliced;
+    Place("Plain", nullptr, {100, 60}, {20, 20}, Color::FromBytes(0, 200, 0))->solidColor = true;
+    Place("Forgotten", nullptr, {150, 60}, {20, 20}, Color::White());
+    engine::LogCapture logs;
+    s.headless.Step();
+    const auto frame = s.desktop->CaptureFrame();
+    s.headless.Step();
+
+    // The rectangle spans x 40..160, y 120..180.
+    ExpectNear(At(*frame, {42, 150}), red, "left border");
+    ExpectNear(At(*frame, {158, 150}), red, "right border");
+    ExpectNear(At(*frame, {100, 178}), red, "top border");
+    ExpectNear(At(*frame, {100, 122}), red, "bottom border");
+    ExpectNear(At(*frame, {42, 178}), red, "corner");
+    ExpectNear(At(*frame, {50, 150}), blue, "stretched middle, left");
+    ExpectNear(At(*frame, {150, 130}), blue, "stretched middle, right");
+    ExpectNear(At(*frame, {20, 20}), red, "meeting borders");
+
+    int reports = 0;
+    for (const std::string& line : logs.lines()) reports += line.find("no sprite") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(logs.Contains("Forgotten"));
+    EXPECT_FALSE(logs.Contains("Plain"));
 }
 
 TEST(DesktopHost, GameWritesAScreenshotOfItsFirstScene) {

@@ -128,6 +128,7 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOpti
         // A player's events are read before each frame (Run); with a test
         // driving, they are only drained so that the window stays alive.
         if (!self->options_.liveInput) self->PumpEvents();
+        if (!self->options_.drawEveryFrame) return;
         self->Draw();
         SDL_RenderPresent(self->renderer_);
     });

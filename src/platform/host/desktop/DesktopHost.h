@@ -48,6 +48,9 @@ struct DesktopOptions {
     bool liveInput = true;  // false: the window's input is ignored
     bool sound = true;
     std::string renderDriver;  // empty: SDL's choice; "software" draws on the CPU
+    // false: frames are not drawn, only the pictures CaptureFrame() takes
+    // (a walk that plays long stretches between pictures).
+    bool drawEveryFrame = true;
 };
 
 class DesktopHost {

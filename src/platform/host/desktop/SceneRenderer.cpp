@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
-#include "media/Animator.h"
 #include "media/GuiSystem.h"
 #include "media/ParticleSystem.h"
 #include "ui/Canvas.h"
@@ -139,9 +140,8 @@ void SceneRenderer::DrawImage(const ui::Image& image) {
     Rect r = t.rect();
     SDL_Texture* texture = textures_.White();
     Uv uv;
-    media::SpritePtr sprite = image.sprite;
-    if (const auto* animator = image.GetComponent<media::Animator>(); animator && animator->isActiveAndEnabled())
-        if (auto frame = animator->currentSprite()) sprite = std::move(frame);
+    const media::SpritePtr sprite = image.ShownSprite();
+    if (!sprite && !image.solidColor) ReportMissingSprite(image);
     if (sprite) {
         const auto& source = sprite->texture();
         texture = textures_.Get(source);
@@ -149,6 +149,10 @@ void SceneRenderer::DrawImage(const ui::Image& image) {
         const Rect region = sprite->region();
         const float tw = static_cast<float>(source->width()), th = static_cast<float>(source->height());
         uv = {region.x / tw, region.y / th, (region.x + region.width) / tw, (region.y + region.height) / th};
+        if (image.type == ui::Image::Type::Sliced && !sprite->border().empty()) {
+            DrawSliced(r, *sprite, uv, t.WorldMatrix(), texture, color);
+            return;
+        }
         if (image.preserveAspect && region.width > 0 && region.height > 0) {
             const float k = std::min(r.width / region.width, r.height / region.height);
             const Vector2 c = r.center(), size{region.width * k, region.height * k};
@@ -156,13 +160,49 @@ void SceneRenderer::DrawImage(const ui::Image& image) {
         }
     }
     const engine::Affine world = t.WorldMatrix();
-    if (image.type == ui::Image::Type::Simple) {
+    if (image.type != ui::Image::Type::Filled) {
         DrawFan(Corners(r), world, r, uv, texture, color);
     } else if (image.fillMethod == ui::Image::FillMethod::Radial360) {
         if (image.clampedFillAmount() > 0) DrawFan(RadialFan(r, image), world, r, uv, texture, color);
     } else {
         DrawFan(Corners(FilledPart(r, image)), world, r, uv, texture, color);
     }
+}
+
+void SceneRenderer::ReportMissingSprite(const ui::Image& image) {
+    const std::string path = image.gameObject().path();
+    if (reportedMissing_.insert(path).second) engine::LogWarning("renderer: no sprite on the image of ", path);
+}
+
+// A 4 by 4 grid of points: the rectangle's edges and the border lines, with
+// the border's texture coordinates; nine quads between them.
+void SceneRenderer::DrawSliced(Rect r, const media::Sprite& sprite, Uv uv, const engine::Affine& world,
+                               SDL_Texture* texture, engine::Color color) {
+    const media::SpriteBorder& b = sprite.border();
+    const float tw = static_cast<float>(sprite.texture()->width()), th = static_cast<float>(sprite.texture()->height());
+    // Borders too wide for the rectangle shrink alike, so the corners meet.
+    const float kx = b.left + b.right > r.width ? r.width / (b.left + b.right) : 1.f;
+    const float ky = b.bottom + b.top > r.height ? r.height / (b.bottom + b.top) : 1.f;
+    const float xs[4] = {r.x, r.x + b.left * kx, r.x + r.width - b.right * kx, r.x + r.width};
+    const float us[4] = {uv.u0, uv.u0 + b.left / tw, uv.u1 - b.right / tw, uv.u1};
+    // Local y grows upwards; v grows downwards from the region's top.
+    const float ys[4] = {r.y + r.height, r.y + r.height - b.top * ky, r.y + b.bottom * ky, r.y};
+    const float vs[4] = {uv.v0, uv.v0 + b.top / th, uv.v1 - b.bottom / th, uv.v1};
+    const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    vertices_.clear();
+    indices_.clear();
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const Vector2 out = box_.CanvasToOutput(world.Apply({xs[col], ys[row]}).xy());
+            vertices_.push_back({{out.x, out.y}, c, {us[col], vs[row]}});
+        }
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const int i = row * 4 + col;
+            indices_.insert(indices_.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
+        }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
 void SceneRenderer::DrawText(const ui::Text& text) {

@@ -2,8 +2,10 @@
 // Draws the current World's scene: roots in canvas sorting order, then every
 // active object depth first in sibling order, each object's images and texts
 // in component order. Images: sprite (or plain colour) tinted by the drawn
-// colour (canvas groups' alpha included), fill amount, preserve-aspect;
-// texts with the host's fonts. A live Animator whose clip has frames shows
+// colour (canvas groups' alpha included), sliced borders, fill amount,
+// preserve-aspect; an image without a sprite that is not meant as a plain
+// colour is drawn white and logged once per object path. Texts with the
+// host's fonts. A live Animator whose clip has frames shows
 // its current frame in the object's image. A playing ParticleSystem throws
 // soft sparks from its object's centre. Rotation and scale come from the
 // world matrices; RectMask2D clips descendants; nothing is drawn in the bars
@@ -12,6 +14,8 @@
 #include <SDL.h>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -26,6 +30,7 @@ struct Affine;
 
 namespace media {
 class ParticleSystem;
+class Sprite;
 class Texture;
 }  // namespace media
 
@@ -49,6 +54,9 @@ private:
     };
     void DrawObject(const engine::GameObject& object);
     void DrawImage(const ui::Image& image);
+    void ReportMissingSprite(const ui::Image& image);
+    void DrawSliced(engine::Rect r, const media::Sprite& sprite, Uv uv, const engine::Affine& world,
+                    SDL_Texture* texture, engine::Color color);
     void DrawText(const ui::Text& text);
     void DrawParticles(const media::ParticleSystem& particles);
     void DrawGui();
@@ -69,6 +77,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::shared_ptr<media::Texture> spark_;
+    std::set<std::string> reportedMissing_;
 };
 
 }  // namespace host

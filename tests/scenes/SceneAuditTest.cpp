@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fixtures/BoardFixture.h"
+#include "fixtures/SceneAudit.h"
+#include "frontend/GameSelectionController.h"
+#include "frontend/InfoController.h"
+#include "frontend/IntroController.h"
+#include "frontend/MenuFixture.h"
+#include "match/state/GameManager.h"
+
+namespace {
+
+using fixtures::SceneAudit;
+
+class MenuScreensAudit : public fixtures::MenuFixture {
+protected:
+    // A popup opened whatever its controller's conditions: active, at full
+    // size with its inner part.
+    static void Reveal(engine::GameObject* popup) {
+        ASSERT_NE(popup, nullptr);
+        popup->SetActive(true);
+        popup->transform().localScale = {1, 1, 1};
+        for (engine::GameObject* inner : popup->children()) inner->transform().localScale = {1, 1, 1};
+    }
+};
+
+TEST_F(MenuScreensAudit, EveryMenuScreenAndPopupShowsSpritesAndNoObjectNames) {
+    Boot();
+    host.RunFor(1);
+    EXPECT_EQ(SceneAudit::Problems(), "") << "loading";
+
+    using Opener = std::function<void(IntroController&)>;
+    const std::vector<std::pair<const char*, Opener>> introScreens = {
+        {"menu", [](IntroController&) {}},
+        {"exit popup", [](IntroController& intro) { intro.ShowExitPopup(); }},
+        {"update popup", [](IntroController& intro) { Reveal(intro._updatePopup); }},
+        {"daily reward", [](IntroController& intro) { Reveal(intro.dailyRewardScreen); }},
+        {"rate popup", [](IntroController& intro) { Reveal(intro.RateUsScreen); }},
+        {"invite popup", [](IntroController& intro) { intro.ShowInviteEarnScreen(); }},
+        {"promotion", [](IntroController& intro) { Reveal(intro._gamePromotion); }},
+        {"loading overlay", [](IntroController& intro) { intro.ShowLoadingProgressScreen(); }},
+    };
+    for (const auto& [screen, open] : introScreens) {
+        Open("IntroScreen");
+        Settle();
+        open(*IntroController::_instance);
+        Settle();
+        EXPECT_EQ(SceneAudit::Problems(), "") << "intro: " << screen;
+    }
+
+    const std::vector<std::pair<const char*, std::vector<std::string>>> selectionPages = {
+        {"mode buttons", {}},
+        {"computer page", {"Canvas/ModeButtons/ComputerMode", "Canvas/ComputerScreen/ComP3"}},
+        {"two players", {"Canvas/ModeButtons/LocalMode", "Canvas/LocalScreen/LocalP2"}},
+        {"three players", {"Canvas/ModeButtons/LocalMode", "Canvas/LocalScreen/LocalP3"}},
+        {"four players, a name field chosen",
+         {"Canvas/ModeButtons/LocalMode", "Canvas/LocalScreen/LocalP4", "Canvas/LocalScreen/LocalTxtPanel4/txtPlayer2"}},
+        {"online page", {"Canvas/ModeButtons/OnlineMode"}},
+        {"private room page", {"Canvas/ModeButtons/ChallengeMode"}},
+    };
+    for (const auto& [page, taps] : selectionPages) {
+        Open("GameSelection");
+        for (const std::string& path : taps) Tap(path);
+        Settle();
+        EXPECT_EQ(SceneAudit::Problems(), "") << "selection: " << page;
+    }
+    GameSelectionController::_instance->ShowUpdateScreen();
+    Settle();
+    EXPECT_EQ(SceneAudit::Problems(), "") << "selection: update popup";
+
+    Open("InfoScreen");
+    for (int page = 1; page <= InfoController::kPageCount; ++page) {
+        EXPECT_EQ(SceneAudit::Problems(), "") << "rules page " << page;
+        if (page < InfoController::kPageCount) Tap("Canvas/NextButton");
+    }
+}
+
+// The board at the start and under each of its panels.
+TEST(BoardScreensAudit, TheBoardAndEachPanelShowSpritesAndNoObjectNames) {
+    for (const char* mode : {"LocalMode", "ComputerMode"}) {
+        SCOPED_TRACE(mode);
+        fixtures::BoardFixture board(mode, 4, 5);
+        EXPECT_EQ(SceneAudit::Problems(), "") << "loading overlay";
+        ASSERT_TRUE(board.WaitForTheBoard());
+        EXPECT_EQ(SceneAudit::Problems(), "") << "board";
+        for (int turn = 0; turn < 12; ++turn) {
+            if (board.WaitingDie() != nullptr) board.TapDie(board.gc().GetCurrentPlayerNumber());
+            board.TapOfferedToken();
+            board.RunFor(1);
+        }
+        EXPECT_EQ(SceneAudit::Problems(), "") << "mid-match";
+
+        GameController& gc = board.gc();
+        gc.ShowPauseScreen();
+        board.RunFor(1);
+        EXPECT_EQ(SceneAudit::Problems(), "") << "pause panel";
+        gc.HidePauseScreen();
+        board.RunFor(1);
+        if (std::string(mode) == "LocalMode") {
+            gc.ShowRemoveButtonScreen();
+            board.RunFor(1);
+            EXPECT_EQ(SceneAudit::Problems(), "") << "remove player";
+            gc.ShowRemovePopup(gc.removePlayerScreen->Find("RemovePlayer2"));
+            board.RunFor(1);
+            EXPECT_EQ(SceneAudit::Problems(), "") << "remove player popup";
+            gc.OnYesNoButtonClicked("NoButton");
+            board.RunFor(1);
+        }
+        gc.CancelInvoke("setDice");
+        gc.winnerList = {GameObj::playerData[2], GameObj::playerData[0], GameObj::playerData[3], GameObj::playerData[1]};
+        gc.winnerTurnList = {2, 0, 3};
+        gc.ShowGameOverScreen("");
+        board.RunFor(3);
+        EXPECT_EQ(SceneAudit::Problems(), "") << "results";
+        gc.ShowAppRatingPopup();
+        board.RunFor(1);
+        EXPECT_EQ(SceneAudit::Problems(), "") << "rating popup";
+    }
+}
+
+}  // namespace
