@@ -100,6 +100,13 @@ Sdf Gift() {
     return P::Union(box, bow);
 }
 
+// Three quarters of a circle, its open end at the top right, with an arrow
+// head going round.
+Sdf Restart() {
+    const auto arc = P::Subtract(P::Ring(P::Circle(M, M + 4, 28), 6), P::Polygon({{M, M + 4}, {M, -10}, {106, -10}, {106, M + 4}}));
+    return P::Union(arc, P::Polygon({{M - 4, M - 42}, {M + 18, M - 24}, {M - 4, M - 6}}));
+}
+
 Sdf Timer() {
     return P::Union(P::Union(P::Ring(P::Circle(M, 52, 32), 6), P::RoundedRect(40, 8, 16, 8, 3)),
                     P::Union(P::Capsule({48, 52}, {48, 32}, 4), P::Capsule({48, 52}, {62, 60}, 4)));
@@ -146,6 +153,7 @@ void IconArt::Register(SpriteRegistry& registry) {
         {"User", User},
         {"Gift", Gift},
         {"Timer", Timer},
+        {"Restart", Restart},
     };
     for (const auto& [name, shape] : glyphs) {
         auto make = shape;

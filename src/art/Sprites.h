@@ -16,7 +16,8 @@
 //   White, Circle
 //   Avatar_<1..12>, Smiley_<1..8>, Flag_<country code>, Trophy_<1..4> (the last place is 4), Crown
 //   Icon_<Settings|Sound|SoundOff|Music|MusicOff|Vibration|Back|Close|Pause|
-//        Play|Coin|Chat|Smiley|Share|Star|Home|Info|Check|Plus|Lock|User|Gift|Timer>
+//        Play|Coin|Chat|Smiley|Share|Star|Home|Info|Check|Plus|Lock|User|Gift|Timer|
+//        Restart>
 
 #include <string>
 #include <vector>

@@ -149,6 +149,14 @@ GameObject* MakeButton(const std::string& name, GameObject* parent, Vector2 at, 
     return o;
 }
 
+// A round button of `colour` with a white icon: it shows on the light panels.
+GameObject* MakeIconButton(const std::string& name, GameObject* parent, Vector2 at, const std::string& colour,
+                           const char* icon, float size = 100) {
+    GameObject* o = MakeButton(name, parent, at, ("Button_Round_" + colour).c_str(), {size, size});
+    SceneKit::Picture(Make("Icon", o, {0, size * 0.03f}, {size * 0.5f, size * 0.5f}), icon)->raycastTarget = false;
+    return o;
+}
+
 // A settings switch with its check mark and label.
 GameObject* MakeSwitch(const std::string& name, const std::string& label, GameObject* parent, Vector2 at) {
     GameObject* o = Make(name, parent, at, {80, 40});
@@ -219,8 +227,13 @@ void BuildBoard() {
         tile->isFinalBox = rules::IsFinal(n);
         tile->isHome = rules::IsBase(n);
         tile->isDotEffect = rules::IsPathSquare(n);
-        // A base square is a round place for its token.
-        picture->sprite = art::Sprites::Get(tile->isHome ? "Circle" : tile->isStop ? "Square_Safe" : "Square");
+        // The yard's art draws the base squares' token places.
+        if (tile->isHome) {
+            picture->color = engine::Color::Clear();
+            picture->solidColor = true;
+        } else {
+            picture->sprite = art::Sprites::Get(tile->isStop ? "Square_Safe" : "Square");
+        }
         GameObject* dot = Make("dot", square, {}, {kSquareSize / 2, kSquareSize / 2});
         dot->transform().localScale = {0, 0, 0};
         SceneKit::Picture(dot, "Circle", engine::Color::White().WithAlpha(0));
@@ -342,9 +355,10 @@ void BuildBoard() {
     SetText(frame->Find("localTitle"), "RESULTS");
     // The results buttons, told apart by name.
     const char* resultButtons[] = {"ShareButton", "RestartButton", "MenuButton"};
-    const char* resultIcons[] = {"Icon_Share", "Icon_Play", "Icon_Home"};
+    const char* resultIcons[] = {"Icon_Share", "Icon_Restart", "Icon_Home"};
+    const char* resultColours[] = {"Blue", "Green", "Orange"};
     for (int b = 0; b < 3; ++b) {
-        GameObject* o = MakeButton(resultButtons[b], frame, {-130.f + 130 * b, -250}, resultIcons[b]);
+        GameObject* o = MakeIconButton(resultButtons[b], frame, {-130.f + 130 * b, -250}, resultColours[b], resultIcons[b]);
         OnTap(o, [gc](GameObject* pressed) { gc->OnGameOverScreenButtonClick(pressed); }, false);
     }
     MakeText("WinCount", Make("CompWin", gameOver, {-120, -120}));
@@ -381,9 +395,10 @@ void BuildBoard() {
             prefs::PlayerPrefs::SetInt("IsMusic", on ? 0 : 1);
         });
         const char* names[] = {"Resume", "Restart", "Menu"};
-        const char* icons[] = {"Icon_Play", "Icon_Settings", "Icon_Home"};
+        const char* icons[] = {"Icon_Play", "Icon_Restart", "Icon_Home"};
+        const char* colours[] = {"Green", "Orange", "Blue"};
         for (int b = 0; b < 3; ++b)
-            OnTap(MakeButton(names[b], panel, {-130.f + 130 * b, -180}, icons[b]),
+            OnTap(MakeIconButton(names[b], panel, {-130.f + 130 * b, -180}, colours[b], icons[b]),
                   [gc](GameObject* pressed) { gc->OnPauseScreenButtonClick(pressed); });
     }
     gc->removePlayerScreen = screen("RemovePlayerScreen");
@@ -397,7 +412,7 @@ void BuildBoard() {
             MakeText("Text", slot, {20, 0});
             OnTap(slot, [gc](GameObject* pressed) { gc->ShowRemovePopup(pressed); });
         }
-        OnTap(MakeButton("BackButton", panel, {200, 230}, "Icon_Close", {60, 60}),
+        OnTap(MakeIconButton("BackButton", panel, {200, 220}, "Red", "Icon_Close", 60),
               [gc](GameObject*) { gc->HideRemovePlayerScreen(); });
     }
     gc->removePlayerPopup = screen("RemovePlayerPopup");
@@ -414,9 +429,12 @@ void BuildBoard() {
         const std::pair<const char*, const char*> switches[] = {
             {"GameChatCheckBox", "GAME CHAT"}, {"SmileysCheckBox", "SMILEYS"}, {"VibrationCheckBox", "VIBRATION"}};
         for (int k = 0; k < 3; ++k) MakeSwitch(switches[k].first, switches[k].second, group, {0, 60.f - 60 * k});
-        for (const char* answer : {"YesButton", "NoButton"})
-            OnTap(MakeButton(answer, popup, {answer[0] == 'Y' ? -100.f : 100.f, -130}, "Button_Green", {160, 70}),
-                  [gc, answer](GameObject*) { gc->OnYesNoButtonClicked(answer); });
+        const char* answers[][3] = {{"YesButton", "Button_Red", "YES"}, {"NoButton", "Button_Green", "NO"}};
+        for (const auto& [answer, sprite, label] : answers) {
+            GameObject* button = MakeButton(answer, popup, {answer[0] == 'Y' ? -100.f : 100.f, -130}, sprite, {160, 70});
+            SceneKit::Label(button, "Label", label, 30, {}, {160, 70});
+            OnTap(button, [gc, answer = std::string(answer)](GameObject*) { gc->OnYesNoButtonClicked(answer); });
+        }
     }
     gc->RateUsScreen = screen("RateUsScreen");
     Make("starContainer", Make("starAnimation", Make("Frame", gc->RateUsScreen)));

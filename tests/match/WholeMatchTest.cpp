@@ -15,24 +15,20 @@ struct Outcome {
 Outcome PlayToTheEnd(fixtures::BoardFixture& board, double limitSeconds) {
     Outcome out;
     bool computerTurnSeen = false;
-    for (int frame = 0; frame < int(limitSeconds * 60); ++frame) {
-        if (GameManager::_obj->isGameFinished) {
-            out.finished = true;
-            break;
-        }
-        GameController& gc = board.gc();
-        const bool computerTurnStart = gc.isComputer && gc.IsInvoking("DiceAnimation");
-        const bool humanDie = board.WaitingDie() != nullptr && !(gc.isComputer && gc.currentTurn != 0);
-        if (humanDie || (computerTurnStart && !computerTurnSeen)) {
-            ++out.turnStarts;
-            EXPECT_EQ(board.BoardProblems(), "") << "turn start " << out.turnStarts;
-        }
-        computerTurnSeen = computerTurnStart;
-        if (humanDie)
-            board.TapDie(gc.GetCurrentPlayerNumber());
-        else if (!board.TapOfferedToken())
-            board.Step();
-    }
+    out.finished = board.PlayByTaps(
+        [&] {
+            if (GameManager::_obj->isGameFinished) return true;
+            GameController& gc = board.gc();
+            const bool computerTurnStart = gc.isComputer && gc.IsInvoking("DiceAnimation");
+            const bool humanDie = board.WaitingDie() != nullptr && !(gc.isComputer && gc.currentTurn != 0);
+            if (humanDie || (computerTurnStart && !computerTurnSeen)) {
+                ++out.turnStarts;
+                EXPECT_EQ(board.BoardProblems(), "") << "turn start " << out.turnStarts;
+            }
+            computerTurnSeen = computerTurnStart;
+            return false;
+        },
+        limitSeconds);
     return out;
 }
 

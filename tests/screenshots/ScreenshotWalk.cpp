@@ -1,0 +1,207 @@
+// The pictures of every screen, for docs/screenshots: scripts/screenshots
+// runs these walks under a virtual display. Each walk plays the game as a
+// player would, by taps and the back key, and takes a picture where a screen
+// has settled.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fixtures/BoardFixture.h"
+#include "fixtures/MatchServices.h"
+#include "engine/SceneManager.h"
+#include "host/HeadlessHost.h"
+#include "match/state/GameManager.h"
+#include "net/Reachability.h"
+#include "scenes/SceneRegistry.h"
+#include "screenshots/Camera.h"
+
+namespace {
+
+using screenshots::Camera;
+
+// A device at one screen size on the menus, online, from the loading scene on.
+class MenuWalk {
+public:
+    MenuWalk(int width, int height) : host(Options(width, height)) {
+        scenes::RegisterAllScenes();
+        fixtures::MatchServices::ResetGameObj();
+        net::Reachability::SetOverride(net::NetworkReachability::ReachableViaLocalAreaNetwork);
+        camera = std::make_unique<Camera>(host.device());
+    }
+    ~MenuWalk() {
+        camera.reset();
+        net::Reachability::SetOverride(std::nullopt);
+    }
+
+    void ToTheIntro() {
+        host.LoadScene(scenes::kFirstScene);
+        host.RunFor(1);
+    }
+    void Tap(const std::string& path) {
+        ASSERT_TRUE(host.Tap(path)) << path;
+        host.RunFor(1);
+    }
+    void Back() {
+        host.PressBack();
+        host.RunFor(1);
+    }
+    void WaitFor(const std::string& scene) {
+        ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::GetActiveSceneName() == scene; }, 6)) << scene;
+        host.RunFor(1);
+    }
+
+    host::HeadlessHost host;
+    std::unique_ptr<Camera> camera;
+
+private:
+    static host::HostOptions Options(int width, int height) {
+        host::HostOptions options;
+        options.screen.width = width;
+        options.screen.height = height;
+        return options;
+    }
+};
+
+TEST(Screenshots, Menus) {
+    MenuWalk walk(1080, 1920);
+    walk.ToTheIntro();
+    walk.camera->Shoot("loading");
+    walk.WaitFor("IntroScreen");
+    walk.camera->Shoot("intro");
+    walk.Back();
+    walk.camera->Shoot("intro-exit-popup");
+    walk.Back();
+
+    walk.Tap("Canvas/Menu/PlayButton");
+    walk.WaitFor("GameSelection");
+    walk.camera->Shoot("selection");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> pages = {
+        {{"Canvas/ModeButtons/ComputerMode", "Canvas/ComputerScreen/ComP3"}, "selection-computer"},
+        {{"Canvas/ModeButtons/LocalMode", "Canvas/LocalScreen/LocalP4", "Canvas/LocalScreen/LocalTxtPanel4/txtPlayer2"},
+         "selection-pass-and-play"},
+        {{"Canvas/ModeButtons/OnlineMode"}, "selection-online"},
+        {{"Canvas/ModeButtons/ChallengeMode"}, "selection-private-room"},
+    };
+    for (const auto& [taps, name] : pages) {
+        for (const std::string& path : taps) walk.Tap(path);
+        walk.camera->Shoot(name);
+        walk.Back();
+    }
+
+    walk.Back();
+    walk.WaitFor("IntroScreen");
+    walk.Tap("Canvas/Menu/RulesButton");
+    walk.WaitFor("InfoScreen");
+    walk.camera->Shoot("rules-1");
+    for (int page = 2; page <= 6; ++page) walk.Tap("Canvas/NextButton");
+    walk.camera->Shoot("rules-6");
+}
+
+// The intro and the computer page on wider screens: 10:16 and 3:4.
+TEST(Screenshots, MenusOnWiderScreens) {
+    for (const auto& [width, height] : {std::pair{1200, 1920}, std::pair{1440, 1920}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        MenuWalk walk(width, height);
+        walk.ToTheIntro();
+        walk.WaitFor("IntroScreen");
+        walk.camera->Shoot("intro-" + size);
+        walk.Tap("Canvas/Menu/PlayButton");
+        walk.WaitFor("GameSelection");
+        walk.Tap("Canvas/ModeButtons/ComputerMode");
+        walk.camera->Shoot("selection-computer-" + size);
+    }
+}
+
+// A match on the board, with the pictures taken on the way.
+class BoardWalk {
+public:
+    BoardWalk(const std::string& mode, int seats, std::uint64_t seed) : board(mode, seats, seed) {
+        camera = std::make_unique<Camera>(board.host.device());
+        EXPECT_TRUE(board.WaitForTheBoard());
+    }
+    ~BoardWalk() { camera.reset(); }
+
+    void Tap(const std::string& path) {
+        ASSERT_TRUE(board.host.Tap(path)) << path;
+        board.RunFor(1);
+    }
+    // Plays by taps to the results screen and waits for it to settle.
+    void PlayToTheResults() {
+        ASSERT_TRUE(board.PlayByTaps([] { return GameManager::_obj->isGameFinished; }, 3600));
+        board.RunFor(4);
+    }
+
+    fixtures::BoardFixture board;
+    std::unique_ptr<Camera> camera;
+};
+
+// Tokens that have been captured so far, and whether two share a square
+// outside the bases now.
+class CaptureAndStackWatch {
+public:
+    bool Seen(fixtures::BoardFixture& board) {
+        bool stacked = false;
+        for (int corner = 1; corner <= 4; ++corner)
+            for (engine::GameObject* token : board.gc().tokenSet(corner)) {
+                const auto* p = token->GetComponent<PlayerController>();
+                bool& wasOut = out_[token->name()];
+                if (wasOut && !p->activated) captured_ = true;
+                wasOut = p->activated && !p->atFinalHome;
+            }
+        for (engine::GameObject* tile : board.gc().tiles) {
+            const auto* t = tile->GetComponent<TileController>();
+            stacked |= !t->isHome && !t->isFinalBox && t->listOfPlayer.size() >= 2;
+        }
+        return captured_ && stacked && board.WaitingDie() != nullptr;
+    }
+
+private:
+    std::map<std::string, bool> out_;
+    bool captured_ = false;
+};
+
+TEST(Screenshots, PassAndPlayMatch) {
+    BoardWalk walk("LocalMode", 4, 11);
+    walk.camera->Shoot("board-pass-and-play-start");
+    CaptureAndStackWatch watch;
+    ASSERT_TRUE(walk.board.PlayByTaps([&] { return watch.Seen(walk.board); }, 1800));
+    walk.board.RunFor(0.5);
+    walk.camera->Shoot("board-mid-match");
+
+    walk.Tap("Canvas/PauseButton");
+    walk.camera->Shoot("board-pause");
+    walk.Tap("Canvas/PauseScreen/Frame/Resume");
+
+    walk.Tap("Canvas/RemovePlayerButton");
+    walk.camera->Shoot("board-remove-player");
+    walk.Tap("Canvas/RemovePlayerScreen/RemovePlayer2");
+    walk.camera->Shoot("board-remove-player-popup");
+    walk.Tap("Canvas/RemovePlayerPopup/NoButton");
+    walk.Tap("Canvas/RemovePlayerScreen/Frame/BackButton");
+
+    walk.PlayToTheResults();
+    walk.camera->Shoot("results-pass-and-play");
+}
+
+TEST(Screenshots, PassAndPlayRemoval) {
+    BoardWalk walk("LocalMode", 3, 4);
+    walk.Tap("Canvas/RemovePlayerButton");
+    walk.Tap("Canvas/RemovePlayerScreen/RemovePlayer2");
+    walk.Tap("Canvas/RemovePlayerPopup/YesButton");
+    walk.PlayToTheResults();
+    walk.camera->Shoot("results-pass-and-play-removal");
+}
+
+TEST(Screenshots, ComputerMatch) {
+    BoardWalk walk("ComputerMode", 4, 3);
+    walk.camera->Shoot("board-start");
+    walk.PlayToTheResults();
+    walk.camera->Shoot("results-computer");
+}
+
+}  // namespace
