@@ -47,10 +47,10 @@ void BuildInfo() {
     GameObject* dots = SceneKit::Make("PaginationDots", canvas, {0, -580}, {700, 50});
     for (int n = 1; n <= InfoController::kPageCount; ++n)
         SceneKit::Picture(SceneKit::Make("dot" + std::to_string(n), dots, {-315.f + 70 * (n - 1), 0}, {36, 36}),
-                          "Circle");
+                          "Dot_Unselected");
     info->PaginationDots = dots;
-    info->selectedDot = art::Sprites::Get("Circle");
-    info->unSelectedDot = art::Sprites::Get("Checkbox_Off");
+    info->selectedDot = art::Sprites::Get("Dot_Selected");
+    info->unSelectedDot = art::Sprites::Get("Dot_Unselected");
 
     const auto turn = Handler(&ButtonController::OnNextPrevButtonClicked);
     info->prevBtn = SceneKit::Button("PrevButton", canvas, {-330, -720}, {260, 120}, "Button_Blue", "PREV", turn);
