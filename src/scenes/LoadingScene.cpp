@@ -1,4 +1,5 @@
 #include "account/ServerRequest.h"
+#include "art/Sounds.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "frontend/LoadingScreen.h"
@@ -6,6 +7,7 @@
 #include "match/state/BuildSettings.h"
 #include "match/state/GameManager.h"
 #include "match/state/Utility.h"
+#include "media/AudioSource.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/SceneKit.h"
@@ -21,8 +23,16 @@ namespace {
 // Each persistent service on its own object, so that a later copy removes
 // only itself.
 template <class T>
-void Service(const char* name) {
-    engine::GameObject::Create(name)->AddComponent<T>();
+T* Service(const char* name) {
+    return engine::GameObject::Create(name)->AddComponent<T>();
+}
+
+// A looping music source on its own child of `player`, so it lives as long.
+media::AudioSource* Music(engine::GameObject& player, const char* name, const char* clip) {
+    auto* source = engine::GameObject::Create(name, &player)->AddComponent<media::AudioSource>();
+    source->clip = art::Sounds::Get(clip);
+    source->loop = true;
+    return source;
 }
 
 void BuildLoading() {
@@ -36,7 +46,9 @@ void BuildLoading() {
     Service<ServerRequest>("ServerRequest");
     Service<DailyRewardManager>("DailyRewardManager");
     Service<GamePromotionManager>("GamePromotionManager");
-    Service<AudioSources>("AudioSources");
+    auto* music = Service<AudioSources>("AudioSources");
+    music->_bgMusic = Music(music->gameObject(), "BgMusic", "BackgroundMusic");
+    music->reelMusic = Music(music->gameObject(), "ReelMusic", "SearchMusic");
 
     engine::GameObject* canvas = SceneKit::Canvas();
     engine::GameObject* background = SceneKit::Layer("Background", canvas, false);

@@ -21,11 +21,23 @@ void AudioSources::PlayAndStopIntroMusic() {
     }
     GameManager* manager = GameManager::_obj;
     if (manager != nullptr && manager->isBgMusicRunning) return;
-    if (introMusic != nullptr) introMusic->Play();
+    if (_bgMusic != nullptr) _bgMusic->Play();
     if (manager != nullptr) manager->isBgMusicRunning = true;
 }
 
 void AudioSources::StopIntroMusic() {
-    if (introMusic != nullptr) introMusic->Stop();
+    if (_bgMusic != nullptr) _bgMusic->Stop();
     if (GameManager::_obj != nullptr) GameManager::_obj->isBgMusicRunning = false;
+}
+
+void AudioSources::PlayReelMusic() {
+    if (reelMusic == nullptr) return;
+    if (prefs::PlayerPrefs::GetInt("IsMusic") != 0)
+        reelMusic->Stop();
+    else
+        reelMusic->Play();
+}
+
+void AudioSources::StopReelMusic() {
+    if (reelMusic != nullptr) reelMusic->Stop();
 }

@@ -1,0 +1,57 @@
+#include "match/state/AudioSources.h"
+
+#include <gtest/gtest.h>
+
+#include "frontend/MenuFixture.h"
+#include "media/AudioSource.h"
+#include "media/SilentAudioDevice.h"
+#include "prefs/PlayerPrefs.h"
+
+namespace {
+
+using prefs::PlayerPrefs;
+
+class Music : public fixtures::MenuFixture {
+protected:
+    Music() { Boot(); }
+    static AudioSources& Player() { return *AudioSources::_obj; }
+    static int Started(const char* clip) {
+        return media::SilentAudioDevice::Current()->Count(media::AudioAction::Play, clip);
+    }
+};
+
+TEST_F(Music, TheBackgroundMusicPlaysOnTheIntroAndTheSelectionOnceAndOnlyWithMusicOn) {
+    Open("IntroScreen");
+    ASSERT_NE(Player()._bgMusic, nullptr);
+    EXPECT_TRUE(Player()._bgMusic->isPlaying());
+    EXPECT_TRUE(Player()._bgMusic->loop);
+    Open("GameSelection");
+    EXPECT_TRUE(Player()._bgMusic->isPlaying()) << "the music goes on across the menus";
+    EXPECT_EQ(Started("BackgroundMusic"), 1);
+
+    PlayerPrefs::SetInt("IsMusic", 1);
+    Open("IntroScreen");
+    EXPECT_FALSE(Player()._bgMusic->isPlaying());
+    PlayerPrefs::SetInt("IsMusic", 0);
+    Open("GameSelection");
+    EXPECT_TRUE(Player()._bgMusic->isPlaying());
+    EXPECT_EQ(Started("BackgroundMusic"), 2) << "switched back on: from the beginning";
+}
+
+TEST_F(Music, TheReelMusicFollowsTheMusicSwitchAndStops) {
+    AudioSources& player = Player();
+    ASSERT_NE(player.reelMusic, nullptr);
+    player.PlayReelMusic();
+    EXPECT_TRUE(player.reelMusic->isPlaying());
+    EXPECT_EQ(Started("SearchMusic"), 1);
+    player.StopReelMusic();
+    EXPECT_FALSE(player.reelMusic->isPlaying());
+
+    player.PlayReelMusic();
+    PlayerPrefs::SetInt("IsMusic", 1);
+    player.PlayReelMusic();
+    EXPECT_FALSE(player.reelMusic->isPlaying()) << "music off stops a reel that plays";
+    EXPECT_EQ(Started("SearchMusic"), 2);
+}
+
+}  // namespace
