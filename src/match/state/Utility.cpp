@@ -17,6 +17,7 @@
 #include "net/Sha1.h"
 #include "prefs/PlayerPrefs.h"
 #include "services/ThirdPartyController.h"
+#include "ui/LetterCase.h"
 #include "ui/Utf8.h"
 
 namespace {
@@ -45,6 +46,13 @@ std::string ShownCount(int realPlayers, const std::vector<int>& limit) {
         out += digits[i];
     }
     return out;
+}
+
+// ASCII letters and every character from U+00C0 on but the two signs among
+// them: a letter without case (another script) is a letter all the same.
+bool IsLetter(char32_t c) {
+    if (c < 0x80) return std::isalpha(static_cast<int>(c)) != 0;
+    return c >= 0xC0 && c != 0xD7 && c != 0xF7 && c != ui::letters::kInvalid;
 }
 
 const ThirdPartyController* Record() { return ThirdPartyController::_instance; }
@@ -118,31 +126,40 @@ std::string Utility::TrimText(const std::string& passedName, int nameLength) {
 }
 
 std::string Utility::FirstCharToUpper(const std::string& input) {
-    std::string out = input;
-    size_t start = 0;
-    while (start < out.size()) {
-        size_t end = start;
-        while (end < out.size() && !std::isspace(static_cast<unsigned char>(out[end]))) ++end;
-        bool allCapitals = true, anyLetter = false;
-        for (size_t i = start; i < end; ++i) {
-            const auto c = static_cast<unsigned char>(out[i]);
-            if (std::isalpha(c)) anyLetter = true;
-            if (std::islower(c)) allCapitals = false;
+    namespace letters = ui::letters;
+    struct Character {
+        std::string_view bytes;
+        char32_t code;  // letters::kInvalid for stray bytes, which are kept as they are
+    };
+    std::string out;
+    out.reserve(input.size());
+    std::vector<Character> word;
+    auto flush = [&] {
+        bool anyCapital = false, anySmall = false;
+        for (const Character& c : word) {
+            anyCapital |= letters::IsCapital(c.code);
+            anySmall |= letters::IsSmall(c.code);
         }
-        if (!(anyLetter && allCapitals)) {
-            bool first = true;
-            for (size_t i = start; i < end; ++i) {
-                const auto c = static_cast<unsigned char>(out[i]);
-                // A letter outside ASCII keeps its case but is a letter all the same.
-                if (c > 127) first = false;
-                if (!std::isalpha(c)) continue;
-                out[i] = static_cast<char>(first ? std::toupper(c) : std::tolower(c));
-                first = false;
+        bool first = true;
+        for (const Character& c : word) {
+            if (!IsLetter(c.code) || (anyCapital && !anySmall)) {
+                out += c.bytes;
+                continue;
             }
+            letters::Append(out, first ? letters::ToUpper(c.code) : letters::ToLower(c.code));
+            first = false;
         }
-        start = end;
-        while (start < out.size() && std::isspace(static_cast<unsigned char>(out[start]))) ++start;
-    }
+        word.clear();
+    };
+    ui::utf8::ForEachCharacter(input, [&](std::string_view bytes) {
+        if (bytes.size() == 1 && std::isspace(static_cast<unsigned char>(bytes[0]))) {
+            flush();
+            out += bytes;
+            return;
+        }
+        word.push_back({bytes, letters::Decode(bytes)});
+    });
+    flush();
     return out;
 }
 

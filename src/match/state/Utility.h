@@ -61,7 +61,8 @@ public:
     // At most `nameLength` characters (then ".."), in title case.
     static std::string TrimText(const std::string& passedName, int nameLength);
     // Every word capitalised and in small letters after, but words wholly in
-    // capitals kept.
+    // capitals kept; by code point, for the Latin, Greek and Cyrillic letters
+    // (letters of scripts without case stay as they are).
     static std::string FirstCharToUpper(const std::string& input);
     // The level of a win count.
     static int GetPhaseNumber(int _winCount);

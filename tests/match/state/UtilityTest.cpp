@@ -21,8 +21,27 @@ TEST(Utility, TitleCaseAndTrimming) {
     };
     for (const Case& c : {Case{"john smith", 15, "John Smith"}, Case{"mARY ann", 15, "Mary Ann"},
                           Case{"NASA rocks", 15, "NASA Rocks"}, Case{"alexandrapetrova", 8, "Alexandr.."},
-                          Case{"éva kiss", 15, "éva Kiss"}, Case{"", 5, ""}})
+                          Case{"éva kiss", 15, "Éva Kiss"}, Case{"", 5, ""}})
         EXPECT_EQ(Utility::TrimText(c.name, c.length), c.expected) << c.name;
+}
+
+TEST(Utility, TitleCaseFollowsTheLettersOfLatinGreekAndCyrillicByCodePoint) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"éVA kISS", "Éva Kiss"},
+        {"ÉVA kiss", "ÉVA Kiss"},              // wholly in capitals: kept
+        {"özil ÖZGÜR", "Özil ÖZGÜR"},
+        {"иван ПЕТРОВ", "Иван ПЕТРОВ"},
+        {"иВАН пЕТРОВ", "Иван Петров"},
+        {"ёлка ЁЖ", "Ёлка ЁЖ"},
+        {"γιώργος παπαδόπουλος", "Γιώργος Παπαδόπουλος"},
+        {"łukasz śmigły-rydz", "Łukasz Śmigły-rydz"},
+        {"ştefan ţuţea", "Ştefan Ţuţea"},
+        {"राहुल sharma", "राहुल Sharma"},      // no case: unchanged
+        {"李 wei", "李 Wei"},
+        {"'ana' o'neil", "'Ana' O'neil"},
+        {"a\xff\xfe" "b", "A\xff\xfe" "b"},  // stray bytes kept as they are
+    };
+    for (const auto& [input, expected] : cases) EXPECT_EQ(Utility::FirstCharToUpper(input), expected) << input;
 }
 
 TEST(Utility, LevelsFromWins) {
