@@ -64,8 +64,8 @@ void BoardBack() {
     if (!Board()) return;
     if (GameObj::isOnline)
         Board()->ShowRemovePopup(nullptr);
-    else
-        Board()->ShowPauseScreen();
+    else if (ButtonController::_instance)
+        ButtonController::_instance->OnPauseClicked();
 }
 void HidePause() {
     if (Board()) Board()->HidePauseScreen();
@@ -347,6 +347,12 @@ void ButtonController::OnReconnectButtonClicked() {
         return;
     }
     if (MultiplayerController::_instance) MultiplayerController::_instance->OnConnectionWithPhoton();
+}
+
+void ButtonController::OnPauseClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    if (Board()) Board()->ShowPauseScreen();
 }
 
 // ---- the steps of a handler ---------------------------------------------------------

@@ -73,6 +73,8 @@ public:
     // ---- board ----
     // Connects again; offline, the no-internet toast and back to game selection.
     void OnReconnectButtonClicked();
+    // The pause button, and the back key on the offline board.
+    void OnPauseClicked();
 
     // ---- the steps of a handler ----
     static bool isMultiTouch();

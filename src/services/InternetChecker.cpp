@@ -16,7 +16,6 @@ bool InternetChecker::isConnectInternet() {
 }
 
 void InternetChecker::Awake() {
-    Method("InternetCheck", [this] { InternetCheck(); });
     pingAddress = app::Settings::Current().GetString("gameServerBaseAddress");
     PersistentInstance::Claim(_instance, this);  // a later copy still runs the rest
     InternetCheck();
@@ -27,7 +26,7 @@ void InternetChecker::OnDestroy() {
 }
 
 void InternetChecker::InternetCheck() {
-    Invoke("InternetCheck", waitingTime);
+    nextCheckTime = engine::Time::unscaledTime() + waitingTime;
     auto reachability = net::Reachability::Current();
     if (reachability != net::NetworkReachability::ReachableViaCarrierDataNetwork &&
         reachability != net::NetworkReachability::ReachableViaLocalAreaNetwork) {
@@ -37,11 +36,16 @@ void InternetChecker::InternetCheck() {
     net::HttpOptions options;
     options.timeoutSeconds = waitingTime;
     ping = net::HttpClient::Current().Connect(pingAddress, options);
-    pingStartTime = engine::Time::time();
+    pingStartTime = engine::Time::unscaledTime();
 }
 
 void InternetChecker::Update() {
-    if (!ping) return;
+    // The probe in flight ends before the next one starts.
+    if (ping) PollPing();
+    if (engine::Time::unscaledTime() >= nextCheckTime) InternetCheck();
+}
+
+void InternetChecker::PollPing() {
     if (ping->isDone()) {
         bool connected = !ping->isError();
         ping.reset();
@@ -49,7 +53,7 @@ void InternetChecker::Update() {
             InternetAvailable();
         else
             InternetIsNotAvailable();
-    } else if (engine::Time::time() - pingStartTime >= waitingTime) {
+    } else if (engine::Time::unscaledTime() - pingStartTime >= waitingTime) {
         ping.reset();
         InternetIsNotAvailable();
     }

@@ -8,6 +8,8 @@
 // The probe is a short TCP connection to the game server (no unprivileged
 // ping exists here), polled every frame as a ping would be: connected is a
 // success; a failed connection, or none within five seconds, a failure.
+// Probes and their time-out run on unscaled time, so they go on under the
+// pause panel.
 
 #include <string>
 
@@ -36,8 +38,11 @@ private:
     static inline thread_local InternetChecker* _instance = nullptr;
     static constexpr float waitingTime = 5;
 
+    void PollPing();
+
     // The probe's target: the game server of the settings.
     std::string pingAddress;
     net::HttpRequestPtr ping;
     float pingStartTime = 0;
+    float nextCheckTime = 0;  // unscaled
 };

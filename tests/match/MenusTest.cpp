@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "fixtures/BoardFixture.h"
 #include "input/KeyCode.h"
+#include "media/SilentAudioDevice.h"
 #include "prefs/PlayerPrefs.h"
 #include "tween/Tweens.h"
 #include "ui/Button.h"
@@ -87,6 +88,24 @@ TEST(Pause, TheBackHomeAndMenuKeysOpenItOnlyOnTheBoard) {
     board.host.PressKey(input::KeyCode::Menu);
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
     GameObj::isOnline = false;
+}
+
+TEST(Pause, TheBackKeyOnTheBoardPausesThroughThePauseButtonsHandlerAndItsTouchGuard) {
+    BoardFixture board("LocalMode", 2);
+    ASSERT_TRUE(board.WaitForTheBoard());
+    auto clicks = [] { return media::SilentAudioDevice::Current()->Count(media::AudioAction::Play, "Click"); };
+    media::SilentAudioDevice::Current()->Clear();
+    board.host.input().TouchBegin(0, {100, 100});
+    board.host.input().TouchBegin(1, {200, 200});
+    board.host.PressBack();
+    EXPECT_EQ(GameObj::screenName, "LudoScreen") << "two fingers: no pause";
+    EXPECT_EQ(clicks(), 1) << "only the back key's own click";
+    board.host.input().TouchEnd(0, {100, 100});
+    board.host.input().TouchEnd(1, {200, 200});
+    board.Step(2);
+    board.host.PressBack();
+    EXPECT_EQ(GameObj::screenName, "PauseScreen");
+    EXPECT_EQ(clicks(), 3) << "the back key's click and the pause handler's";
 }
 
 // Four-seat pass-and-play, the board up, no turn pending.

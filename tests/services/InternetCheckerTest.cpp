@@ -85,6 +85,17 @@ TEST(InternetChecker, ProbesEveryFiveSecondsAndCatchesUpAfterASuccess) {
     engine::SetLogLevel(engine::LogLevel::Info);
 }
 
+TEST(InternetChecker, ProbesGoOnUnderThePausePanel) {
+    ServicesDevice device(Watching("http://127.0.0.1:9/", net::NetworkReachability::NotReachable));
+    engine::Time::SetTimeScale(0);
+    for (int probe = 1; probe <= 2; ++probe) {
+        InternetChecker::internetConnectBool = true;
+        device.host.RunFor(5.02);
+        EXPECT_FALSE(InternetChecker::internetConnectBool) << "probe " << probe << " while paused";
+    }
+    engine::Time::SetTimeScale(1);
+}
+
 TEST(InternetChecker, RefusedOrUnansweredConnectionsFail) {
     {
         ServicesDevice device(
