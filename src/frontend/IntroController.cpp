@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "frontend/ButtonController.h"
 #include "frontend/MenuPopup.h"
+#include "match/effects/LoaderRotation.h"
 #include "match/state/AudioSources.h"
 #include "match/state/GameManager.h"
 #include "match/state/GameObj.h"
@@ -331,10 +332,19 @@ void IntroController::HideGamePromotion() {
 
 // ---- loading overlay ----------------------------------------------------------------
 
-void IntroController::ShowLoadingProgressScreen() { SetActive(LoadingProgressScreen, true); }
+LoaderRotation* IntroController::Loader() const {
+    return LoadingProgressScreen != nullptr ? LoadingProgressScreen->GetComponent<LoaderRotation>() : nullptr;
+}
 
-// The overlay itself stays active; only its spinner would stop.
-void IntroController::HideLoadingProgressScreen() {}
+void IntroController::ShowLoadingProgressScreen() {
+    SetActive(LoadingProgressScreen, true);
+    if (LoaderRotation* loader = Loader()) loader->StartRotate();
+}
+
+// The overlay itself stays active; stopping its spinner hides what blocks the taps.
+void IntroController::HideLoadingProgressScreen() {
+    if (LoaderRotation* loader = Loader()) loader->StopRotate();
+}
 
 // ---- exit popup ---------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 namespace engine {
 class GameObject;
 }
+class LoaderRotation;
 
 class IntroController : public engine::Behaviour {
 public:
@@ -83,6 +84,8 @@ private:
     // The end of every road through the chain: the countdown runs and the
     // screen name is "IntroScreen".
     void EndStartChain();
+    // The loading overlay's spinner, when the scene gives it one.
+    LoaderRotation* Loader() const;
 
     bool updatePopupScheduled = false;
     bool ratePopupChosen = false;

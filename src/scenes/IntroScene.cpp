@@ -5,10 +5,12 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "frontend/IntroController.h"
+#include "match/effects/LoaderRotation.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
 #include "ui/CanvasGroup.h"
+#include "ui/Image.h"
 #include "ui/Text.h"
 
 using engine::GameObject;
@@ -129,8 +131,19 @@ void BuildOtherPopups(GameObject* canvas, IntroController& intro) {
     exit->SetActive(false);
     intro.ExitPopup = exit;
 
-    GameObject* loading = SceneKit::Layer("LoadingProgressScreen", canvas, true);
-    SceneKit::Label(loading, "Text", "Loading, Please Wait", 56);
+    // The overlay's root draws nothing and stays active once shown; only its
+    // dimmed holder, which the spinner shows and hides, blocks the taps.
+    GameObject* loading = SceneKit::Make("LoadingProgressScreen", canvas);
+    loading->transform().StretchToParent();
+    GameObject* holder = SceneKit::Layer("Holder", loading, true);
+    SceneKit::Label(holder, "Text", "Loading, Please Wait", 56, {0, -140});
+    GameObject* spinner = SceneKit::Make("Loader", holder, {0, 60}, {140, 140});
+    ui::Image* ring = SceneKit::Picture(spinner, "Ring");
+    ring->type = ui::Image::Type::Filled;
+    ring->fillMethod = ui::Image::FillMethod::Radial360;
+    ring->fillAmount = 0.75f;
+    loading->AddComponent<LoaderRotation>()->_loader = spinner;
+    holder->SetActive(false);
     loading->SetActive(false);
     intro.LoadingProgressScreen = loading;
 }

@@ -230,6 +230,19 @@ TEST_F(StartPopups, WithoutAStorePageRateButtonsSayThePageIsUnavailableAndNothin
     EXPECT_TRUE(app::Application::Context().openedUrls.empty());
 }
 
+TEST_F(StartPopups, TheLoadingOverlayBlocksTapsOnlyUntilItIsHidden) {
+    OpenIntro({.playerName = "Asha"});
+    Settle();
+    IntroController& intro = *IntroController::_instance;
+    intro.ShowLoadingProgressScreen();
+    Tap("Canvas/Menu/RulesButton");
+    EXPECT_EQ(ActiveScene(), "IntroScreen") << "the overlay takes the tap";
+    intro.HideLoadingProgressScreen();
+    EXPECT_TRUE(intro.LoadingProgressScreen->activeSelf()) << "the overlay itself stays";
+    Tap("Canvas/Menu/RulesButton");
+    EXPECT_TRUE(host.RunUntil([] { return ActiveScene() == "InfoScreen"; }, 1));
+}
+
 TEST_F(StartPopups, LaterAndNeverCloseWithoutReward) {
     for (const char* button : {"LaterButton", "NeverButton"}) {
         SCOPED_TRACE(button);
