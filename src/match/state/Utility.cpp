@@ -1,6 +1,7 @@
 #include "match/state/Utility.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -60,6 +61,7 @@ const ThirdPartyController* Record() { return ThirdPartyController::_instance; }
 }  // namespace
 
 void Utility::Awake() {
+    Method("HidePreloader", [this] { HidePreloader(); });
     PersistentInstance::Claim(_obj, this);
 }
 
@@ -71,8 +73,17 @@ void Utility::UseCatalogueArt() {
 }
 
 void Utility::OnDestroy() {
+    preloader_.Hide();
     if (_obj == this) _obj = nullptr;
 }
+
+void Utility::ShowPreloader(const std::string& /*_title*/, const std::string& msg) {
+    preloader_.Show(msg);
+    // An earlier show's hide stays due.
+    Invoke("HidePreloader", kPreloaderSeconds);
+}
+
+void Utility::HidePreloader() { preloader_.Hide(); }
 
 void Utility::ShowToastMessage(const std::string& msg) {
     engine::LogInfo("toast: ", msg);
@@ -108,6 +119,22 @@ std::shared_ptr<media::Texture> Utility::GetImageFromResource(const std::string&
         return nullptr;
     }
     return media::PngCodec::ReadFile(path.string());
+}
+
+std::shared_ptr<media::Texture> Utility::ConvertSpriteToTexture(const media::Sprite& sprite) const {
+    const std::shared_ptr<media::Texture>& whole = sprite.texture();
+    const engine::Rect r = sprite.region();
+    if (!whole || r.width == static_cast<float>(whole->width())) return whole;
+    const int width = static_cast<int>(r.width), height = static_cast<int>(r.height);
+    const int x0 = static_cast<int>(std::ceil(r.x)), y0 = static_cast<int>(std::ceil(r.y));
+    const int blockWidth = static_cast<int>(std::ceil(r.width)), blockHeight = static_cast<int>(std::ceil(r.height));
+    if (width <= 0 || height <= 0 || x0 < 0 || y0 < 0 || blockWidth > width || blockHeight > height ||
+        x0 + blockWidth > whole->width() || y0 + blockHeight > whole->height())
+        return whole;
+    auto texture = std::make_shared<media::Texture>(width, height);
+    for (int y = 0; y < blockHeight; ++y)
+        for (int x = 0; x < blockWidth; ++x) texture->SetPixel(x, y, whole->GetPixel(x0 + x, y0 + y));
+    return texture;
 }
 
 std::shared_ptr<media::Texture> Utility::Resize(const media::Texture& source, int newWidth, int newHeight) {

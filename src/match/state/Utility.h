@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "match/state/Preloader.h"
 #include "media/Sprite.h"
 #include "media/Texture.h"
 
@@ -43,6 +44,12 @@ public:
     // The pictures of the art catalogue: "Icon_User" and the "Avatar_" list.
     void UseCatalogueArt();
 
+    // The blocking progress overlay with `msg` (the title is not shown); it
+    // goes by itself 15 s after each show, or at HidePreloader.
+    void ShowPreloader(const std::string& _title, const std::string& msg);
+    void HidePreloader();
+    const Preloader& preloader() const { return preloader_; }
+
     // The platform's short toast.
     void ShowToastMessage(const std::string& msg);
     // The toast after `delayTime` seconds of game time; the caller starts it.
@@ -54,6 +61,10 @@ public:
     bool SaveImageToResource(const std::string& _prefsName, const media::Texture& _texture, const std::string& fileName);
     // Null (logged) when the file is missing, unreadable or outside the folder.
     std::shared_ptr<media::Texture> GetImageFromResource(const std::string& fileName);
+    // The sprite's own pixels: its texture itself when the sprite spans the
+    // texture's width, else a copy of its block (the whole texture when the
+    // block does not fit).
+    std::shared_ptr<media::Texture> ConvertSpriteToTexture(const media::Sprite& sprite) const;
     static std::shared_ptr<media::Texture> Resize(const media::Texture& source, int newWidth, int newHeight);
     static std::shared_ptr<media::Texture> ResampleAndCrop(const media::Texture& source, int targetWidth,
                                                            int targetHeight);
@@ -73,4 +84,8 @@ public:
     static std::string PrivatePlayerCount(int realPlayers);
     // The SHA-1 signature of `score` followed by `key`.
     static std::string GetHashKey(const std::string& score, const std::string& key);
+
+private:
+    static constexpr float kPreloaderSeconds = 15;
+    Preloader preloader_;
 };

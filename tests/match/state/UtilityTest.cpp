@@ -6,8 +6,11 @@
 #include <regex>
 
 #include "fixtures/BoardFixture.h"
+#include "media/Sprite.h"
 #include "media/Texture.h"
 #include "prefs/PlayerPrefs.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
 
 namespace {
 
@@ -104,6 +107,63 @@ TEST(Utility, TheBoardsToastObjectIsNotHeldPastItsScene) {
     board.RunFor(0.2);
     ASSERT_NE(Utility::_obj, nullptr);
     EXPECT_EQ(Utility::_obj->ToastMessageObject.get(), nullptr);
+}
+
+TEST(Utility, ASpriteBecomesATextureOfItsOwnPixels) {
+    fixtures::BoardFixture board("LocalMode", 2);
+    auto sheet = std::make_shared<media::Texture>(8, 4);
+    sheet->SetPixel(5, 2, engine::Color::White());
+    const Utility& utility = *Utility::_obj;
+    const struct {
+        const char* name;
+        engine::Rect region;
+        bool whole;
+        int width, height;
+    } cases[] = {
+        {"spans the width", {0, 0, 8, 2}, true, 8, 4},
+        {"a block", {4, 1, 3, 2}, false, 3, 2},
+        {"past the edge", {6, 0, 4, 2}, true, 8, 4},
+        {"fractional size", {4, 1, 2.5f, 2}, true, 8, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const media::Sprite sprite("part", sheet, c.region);
+        const auto texture = utility.ConvertSpriteToTexture(sprite);
+        EXPECT_EQ(texture == sheet, c.whole);
+        EXPECT_EQ(texture->width(), c.width);
+        EXPECT_EQ(texture->height(), c.height);
+        if (!c.whole) {
+            EXPECT_EQ(texture->GetPixel(1, 1).r, 1.f) << "the sheet's (5, 2)";
+        }
+    }
+}
+
+TEST(Utility, ThePreloaderBlocksEveryTapAndGoesFifteenSecondsAfterItsFirstShow) {
+    fixtures::BoardFixture board("LocalMode", 2);
+    Utility& utility = *Utility::_obj;
+    int taps = 0;
+    engine::GameObject* canvas = engine::GameObject::Create("Probe");
+    canvas->transform().StretchToParent();
+    canvas->AddComponent<ui::Image>();
+    canvas->AddComponent<ui::Button>()->onClick.AddListener([&] { ++taps; });
+    board.Step();
+    utility.ShowPreloader("Login", "Signing in");
+    board.RunFor(10);
+    utility.ShowPreloader("Login", "Fetching your photo");
+    EXPECT_EQ(utility.preloader().message(), "Fetching your photo");
+    EXPECT_TRUE(board.host.Tap("Probe"));
+    EXPECT_EQ(taps, 0) << "the overlay takes the tap";
+    board.RunFor(5.1);
+    EXPECT_FALSE(utility.preloader().shown()) << "the first show's 15 s";
+    EXPECT_TRUE(board.host.Tap("Probe"));
+    EXPECT_EQ(taps, 1);
+
+    utility.ShowPreloader("", "Signing in");
+    board.host.LoadScene("IntroScreen");
+    board.RunFor(0.5);
+    EXPECT_TRUE(utility.preloader().shown()) << "above every scene";
+    utility.HidePreloader();
+    EXPECT_FALSE(utility.preloader().shown());
 }
 
 TEST(Utility, TheSignatureIsTheDigestOfScoreAndKey) {
