@@ -13,10 +13,12 @@
 #include "input/Input.h"
 #include "match/AnimationController.h"
 #include "match/DiceController.h"
+#include "match/EngineRandomSource.h"
 #include "match/GenericAlgorithm.h"
 #include "match/PlayerController.h"
 #include "match/TileController.h"
 #include "match/rules/Board.h"
+#include "match/rules/ComputerPlayer.h"
 #include "match/state/AudioController.h"
 #include "match/state/AudioSources.h"
 #include "match/state/BuildSettings.h"
@@ -229,10 +231,7 @@ void GameController::PulseHighlighter(int corner) {
 }
 
 bool GameController::IsSeatSkipped() {
-    const int corner = GetCurrentPlayerNumber();
-    if (corner < 1) return true;
-    if (!GameObjectExtensions::GetActive(bgHubs[corner - 1])) return true;
-    return checkForCurrentPlayerAllWin();
+    return currentTurn < 0 || currentTurn >= match_->seats() || !match_->SeatPlays(currentTurn);
 }
 
 void GameController::setDice() {
@@ -299,26 +298,25 @@ void GameController::turn() {
 
 void GameController::StepBack() { currentTurn = (currentTurn - 1) % numOfPlayer; }
 
+// The committed move's bonus and end of the match take effect here, when
+// its playback ends.
 void GameController::playerAnimationCompleted(PlayerController* player) {
     animating_ = nullptr;
     if (player != nullptr) {
         CheckUpwardDownwardTiles();
-        if (checkForWin(player)) {
-            if (CheckForPlayerWin(isComputer)) {
-                CheckTilesContainsMorePlayer();
-                ShowGameOverScreen("");
-                return;
-            }
-            if (!checkForCurrentPlayerAllWin()) StepBack();
-        } else if (checkPlayerKillOtherPlayer(player)) {
+        if (checkForWin(player) && CheckForPlayerWin(isComputer)) {
+            CheckTilesContainsMorePlayer();
+            ShowGameOverScreen("");
+            return;
+        }
+        if (checkPlayerKillOtherPlayer(player)) {
             TileController* square = tileAt(player->boardPoint);
             player->transform().SetPosition(square->transform().position());
             player->transform().localScale = {1, 1, 1};
             StepBack();
             return;
-        } else if (diceNum == 6) {
-            StepBack();
         }
+        if (move_.bonus) StepBack();
     }
     changePlayer();
     CheckTilesContainsMorePlayer();
@@ -348,33 +346,21 @@ void GameController::CheckForVibrateOnTurn() {
 // ============================================================================
 // dice
 
+// Exclusions, the index draw, the typed value and the forced six are the
+// rules' draw; token 0 shows the seat's forced-six counter.
 void GameController::GetDiceNumber() {
-    diceArray = {1, 2, 3, 4, 5, 6};
     checkForRandomDiceNumber(currentTurn);
-    const bool keepTyped = isDiceCheatOn && diceNum >= 1 && diceNum <= 6;
-    if (!keepTyped) {
-        // Every value excluded: the draw falls back to a plain die.
-        diceNum = diceArray.empty() ? engine::Random::Range(1, 7)
-                                    : diceArray[engine::Random::Range(0, static_cast<int>(diceArray.size()))];
-    }
-    if (checkPlayerToMove()) diceNum = 6;
+    EngineRandomSource source;
+    diceNum = match_->Draw(currentTurn, source, isDiceCheatOn ? diceNum : 0);
+    if (PlayerController* first = getPlayer(0, playerColor[currentTurn]))
+        first->playerTotalMoves = match_->forcedSixCounter(currentTurn);
 }
 
 void GameController::checkForRandomDiceNumber(int curr_turn) {
-    if (curr_turn < 0 || curr_turn >= static_cast<int>(playerColor.size())) return;
-    std::vector<PlayerController*> out;
-    for (int piece = 0; piece < 4; ++piece)
-        if (PlayerController* p = getPlayer(piece, playerColor[curr_turn]); p != nullptr && p->activated)
-            out.push_back(p);
-    sortArray(out);
-    for (size_t i = 0; i < out.size(); ++i) {
-        for (size_t j = i + 1; j < out.size(); ++j) {
-            const int d = std::abs(out[i]->score - out[j]->score);
-            if (d <= 6 && out[i]->score <= kLastLoopScore && out[j]->score <= kLastLoopScore &&
-                !tileAt(out[j]->boardPoint)->isStop)
-                diceArray.erase(std::remove(diceArray.begin(), diceArray.end(), d), diceArray.end());
-        }
-    }
+    diceArray.clear();
+    if (curr_turn < 0 || curr_turn >= match_->seats()) return;
+    std::array<int, 6> allowed;
+    diceArray.assign(allowed.begin(), allowed.begin() + match_->AllowedThrows(curr_turn, allowed));
 }
 
 std::vector<PlayerController*>& GameController::sortArray(std::vector<PlayerController*>& listOfPlayer) {
@@ -382,21 +368,6 @@ std::vector<PlayerController*>& GameController::sortArray(std::vector<PlayerCont
         for (size_t j = i + 1; j < listOfPlayer.size(); ++j)
             if (listOfPlayer[j]->score < listOfPlayer[i]->score) std::swap(listOfPlayer[i], listOfPlayer[j]);
     return listOfPlayer;
-}
-
-bool GameController::checkPlayerToMove() {
-    const std::string& color = playerColor[currentTurn];
-    PlayerController* first = getPlayer(0, color);
-    if (first == nullptr) return false;
-    bool anyOut = false;
-    for (int piece = 0; piece < 4; ++piece)
-        if (PlayerController* p = getPlayer(piece, color); p != nullptr && p->activated) anyOut = true;
-    if (anyOut || first->playerTotalMoves < 7) {
-        first->playerTotalMoves += 1;
-        return false;
-    }
-    first->playerTotalMoves = 0;
-    return true;
 }
 
 void GameController::onDiceClicked() {
@@ -439,28 +410,25 @@ void GameController::AssignHistoryText() {
 // moves
 
 void GameController::movePlayerViaPlayer() {
+    rules::Match::Pieces pieces;
+    const int count = match_->MovablePieces(currentTurn, diceNum, pieces);
     std::vector<PlayerController*> movable;
-    for (int piece = 0; piece < 4; ++piece) {
-        PlayerController* p = getPlayer(piece, playerColor[currentTurn]);
-        if (p == nullptr) continue;
-        const bool canMove = diceNum == 6 ? (!p->activated || p->score + 6 <= kHomeScore)
-                                          : (p->activated && p->score + diceNum <= kHomeScore);
-        if (canMove) movable.push_back(p);
-    }
-    if (movable.empty()) {
-        playerAnimationCompleted(nullptr);
-    } else if (movable.size() == 1) {
-        moveOriginalPlayer(movable.front());
-    } else if (!checkAutomaticMove(movable)) {
+    for (int i = 0; i < count; ++i) movable.push_back(getPlayer(pieces[i], playerColor[currentTurn]));
+    if (movable.empty())
+        CommitNoMove();
+    else if (!checkAutomaticMove(movable))
         showActivePlayers(movable);
-    }
 }
 
+// The only movable token, or the first when all stand on one square.
 bool GameController::checkAutomaticMove(const std::vector<PlayerController*>& movablePlayer) {
+    const int piece = match_->AutomaticPiece(currentTurn, diceNum);
     for (PlayerController* p : movablePlayer)
-        if (p->boardPoint != movablePlayer.front()->boardPoint) return false;
-    moveOriginalPlayer(movablePlayer.front());
-    return true;
+        if (p->pieceNumber == piece) {
+            moveOriginalPlayer(p);
+            return true;
+        }
+    return false;
 }
 
 void GameController::showActivePlayers(std::vector<PlayerController*> movablePlayer) {
@@ -486,20 +454,38 @@ void GameController::onPlayerClicked(GameObject* player) {
 }
 
 void GameController::moveOriginalPlayer(PlayerController* player) {
-    animating_ = player;
     deactiveAllPlayers();
     if (MultiplayerController::_instance != nullptr) MultiplayerController::_instance->isResettime = true;
-    if (!player->activated)
-        setPlayerToOrigin(player);
+    CommitMove(player);
+}
+
+void GameController::CommitMove(PlayerController* token) {
+    auto result = match_->Apply(currentTurn, diceNum, token->pieceNumber);
+    if (!result) {
+        engine::LogError("move refused: seat ", currentTurn, " throw ", diceNum, " piece ", token->pieceNumber);
+        return;
+    }
+    move_ = *result;
+    animating_ = token;
+    if (move_.entered)
+        setPlayerToOrigin(token);
     else
-        calculatePlayerScore(player, 1);
+        calculatePlayerScore(token, 1);
+}
+
+void GameController::CommitNoMove() {
+    if (auto result = match_->Apply(currentTurn, diceNum, -1))
+        move_ = *result;
+    else
+        engine::LogError("no move refused: seat ", currentTurn, " throw ", diceNum);
+    playerAnimationCompleted(nullptr);
 }
 
 void GameController::setPlayerToOrigin(PlayerController* player) {
     player->activated = true;
     playerToRemoveFromTile(player);
-    tileAt(player->startAt)->listOfPlayer.push_back(player);
-    player->boardPoint = player->startAt;
+    player->boardPoint = move_.walk[0];
+    tileAt(player->boardPoint)->listOfPlayer.push_back(player);
     playAnimationToOrigin(player);
 }
 
@@ -519,7 +505,7 @@ bool GameController::IsFastMove() const {
 
 void GameController::calculatePlayerScore(PlayerController* player, int currMovePt) {
     playerLastBoardPoint = player->boardPoint;
-    if (diceNum < currMovePt) {
+    if (currMovePt > move_.walk.size()) {
         // A move that ends in the home column or at home is not on a safe square.
         if (player->boardPoint < rules::kLoopLength && tileAt(player->boardPoint)->isStop && Audio() != nullptr)
             Audio()->PlaySafeSound();
@@ -538,7 +524,7 @@ void GameController::calculatePlayerScore(PlayerController* player, int currMove
     player->score += 1;
     if (player->score > kLastLoopScore) player->isAtFinalPath = true;
     if (player->score == kHomeScore) player->atFinalHome = true;
-    const int next = rules::PathSquare(player->playerNumber, player->pieceNumber, player->score);
+    const int next = move_.walk[currMovePt - 1];
     playerToRemoveFromTile(player);
     tileAt(next)->listOfPlayer.push_back(player);
     player->boardPoint = next;
@@ -601,81 +587,56 @@ void GameController::ShowTrophy(int corner, int rank) {
     if (auto* image = trophy->GetComponent<ui::Image>()) image->sprite = winTrophy[rank - 1];
 }
 
+// The rest of the rules' finish order after the seats that finished.
 void GameController::CompleteFinishOrder() {
-    for (int i = 0; i < numOfPlayer && i < static_cast<int>(GameObj::playerData.size()); ++i) {
-        const auto& entry = GameObj::playerData[i];
-        const bool listed = std::any_of(winnerList.begin(), winnerList.end(),
-                                        [&](const GameObj::player& w) { return w.Color == entry.Color; });
-        const bool removed = i < static_cast<int>(isPlayerRemoved.size()) && isPlayerRemoved[i];
-        if (!listed && !removed) winnerList.push_back(entry);
-    }
+    const std::vector<int>& order = match_->finishOrder();
+    for (size_t i = winnerList.size(); i < order.size(); ++i) winnerList.push_back(SeatEntry(order[i]));
 }
 
 bool GameController::CheckForPlayerWin(bool isCompPlayer) {
-    if (isCompPlayer) return checkForCurrentPlayerAllWin();
-    if (IsMode("LocalMode") && totalPlayers < 2) {
-        winnerList.push_back(SeatEntry(currentTurn));
-        ShowTrophy(GetCurrentPlayerNumber(), static_cast<int>(winnerList.size()));
-        if (totalPlayers == 1) {
-            CompleteFinishOrder();
-            return true;
-        }
-        return false;
-    }
-    if (!checkForCurrentPlayerAllWin()) return false;
+    if (!move_.seatFinished) return false;
+    if (isCompPlayer) return move_.matchOver;
     MultiplayerController* mc = MultiplayerController::_instance;
     if (mc != nullptr) ReflectActiveStatus(mc->GetPhotonIdByTurn(currentTurn));
-    totalPlayers -= 1;
+    totalPlayers = match_->totalPlayers();
     winnerList.push_back(SeatEntry(currentTurn));
     winnerTurnList.push_back(currentTurn);
     ShowTrophy(GetCurrentPlayerNumber(), static_cast<int>(winnerList.size()));
     if (mc != nullptr) mc->WinPlayerRecords(currentTurn >= 0 && currentTurn < 4 && mc->isDummy[currentTurn]);
-    if (totalPlayers == 1) {
-        CompleteFinishOrder();
-        return true;
-    }
-    return false;
+    if (move_.matchOver) CompleteFinishOrder();
+    return move_.matchOver;
 }
 
 bool GameController::checkForCurrentPlayerAllWin() const {
-    if (currentTurn < 0 || currentTurn >= static_cast<int>(playerColor.size())) return false;
-    for (int piece = 0; piece < 4; ++piece) {
-        PlayerController* p = getPlayer(piece, playerColor[currentTurn]);
-        if (p == nullptr || !p->atFinalHome) return false;
-    }
+    return currentTurn >= 0 && currentTurn < match_->seats() && match_->finished(currentTurn);
+}
+
+// The committed move's capture: its victim leaves the square and walks back.
+bool GameController::checkPlayerKillOtherPlayer(PlayerController*) {
+    if (!move_.captured()) return false;
+    PlayerController* captured = getPlayer(move_.victimPiece, playerColor[move_.victimSeat]);
+    playerToRemoveFromTile(captured);
+    if (Audio() != nullptr) Audio()->PlayKillSound();
+    animating_ = captured;
+    playAnimationBackToHome(captured);
     return true;
 }
 
-bool GameController::checkPlayerKillOtherPlayer(PlayerController* p) {
-    TileController* square = tileAt(p->boardPoint);
-    auto& list = square->listOfPlayer;
-    if (list.size() < 2 || square->isStop) return false;
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if ((*it)->playerNumber == p->playerNumber) continue;
-        PlayerController* captured = *it;
-        list.erase(it);
-        if (Audio() != nullptr) Audio()->PlayKillSound();
-        animating_ = captured;
-        playAnimationBackToHome(captured);
-        return true;
-    }
-    return false;
-}
-
 void GameController::playAnimationBackToHome(PlayerController* player) {
+    const rules::SquareRun& walk = move_.victimWalk;
     if (player->score > 0) {
         player->score -= 1;
-        player->boardPoint = rules::PathSquare(player->playerNumber, player->pieceNumber, player->score);
+        player->boardPoint = walk[walk.size() - 2 - player->score];
         tween::Move(player->transform(), tileAt(player->boardPoint)->transform().position(), 0.025f)
             .OnComplete([this, player] { playAnimationBackToHome(player); });
         return;
     }
     player->activated = false;
-    player->boardPoint = player->homeAt;
-    tileAt(player->homeAt)->listOfPlayer.push_back(player);
+    player->boardPoint = walk.back();
+    tileAt(player->boardPoint)->listOfPlayer.push_back(player);
     player->score = 0;
     player->transform().localScale = {1, 1, 1};
-    tween::Move(player->transform(), tileAt(player->homeAt)->transform().position(), 0.2f).OnComplete([this, player] {
+    tween::Move(player->transform(), tileAt(player->boardPoint)->transform().position(), 0.2f).OnComplete([this, player] {
         if (Audio() != nullptr) Audio()->StopKillSound();
         if (IsMode("LocalMode"))
             if (GameObject* image = player->gameObject().Find("Player"))
@@ -701,42 +662,27 @@ void GameController::DiceAnimation() {
 }
 
 int GameController::SelectPieceViaGA(const std::string& color) {
+    rules::Match::Pieces pieces;
+    const int count = rules::CandidatePieces(*match_, currentTurn, diceNum, pieces);
+    if (count == 0) return 0;
+    if (count == 1) return pieces[0];
     std::vector<PlayerController*> candidates;
-    for (int piece = 0; piece < 4; ++piece) {
-        PlayerController* p = getPlayer(piece, color);
-        if (p != nullptr && p->activated && !p->atFinalHome && p->score + diceNum <= kHomeScore)
-            candidates.push_back(p);
-    }
-    if (candidates.empty()) return 0;
-    if (candidates.size() == 1) return candidates.front()->pieceNumber;
+    for (int i = 0; i < count; ++i) candidates.push_back(getPlayer(pieces[i], color));
     genericAlgo->initGenericAlgorithm(candidates);
     return genericAlgo->getBestPlayerPieceToMove();
 }
 
+// A six brings out the lowest token in base whatever the choice; otherwise
+// the chosen token moves if the throw fits it.
 bool GameController::movePlayerViaComputer(int pieceNum, int number, const std::string& color) {
-    if (number == 6) {
-        for (int piece = 0; piece < 4; ++piece) {
-            PlayerController* p = getPlayer(piece, color);
-            if (p != nullptr && !p->activated) {
-                setPlayerToOrigin(p);
-                return true;
-            }
-        }
-    }
-    bool anyOut = false, anyFits = false;
-    for (int piece = 0; piece < 4; ++piece) {
-        PlayerController* p = getPlayer(piece, color);
-        if (p == nullptr || !p->activated) continue;
-        anyOut = true;
-        if (p->score + number <= kHomeScore) anyFits = true;
-    }
-    PlayerController* chosen = getPlayer(pieceNum, color);
-    if (!anyOut || (number != 6 && !anyFits) || chosen == nullptr || !chosen->activated ||
-        chosen->score + number > kHomeScore) {
-        playerAnimationCompleted(nullptr);
-        return true;
-    }
-    calculatePlayerScore(chosen, 1);
+    int piece = rules::LowestBasePiece(*match_, currentTurn, number);
+    if (piece < 0 && pieceNum >= 0 && pieceNum < rules::kPieces && match_->CanMove(currentTurn, pieceNum, number))
+        piece = pieceNum;
+    PlayerController* token = piece >= 0 ? getPlayer(piece, color) : nullptr;
+    if (token == nullptr)
+        CommitNoMove();
+    else
+        CommitMove(token);
     return true;
 }
 
@@ -778,6 +724,10 @@ void GameController::initPlayers() {
         corners = {1, 3};
     }
     for (int corner : corners) seat(corner);
+    const rules::Mode mode = isComputer ? rules::Mode::Computer
+                             : GameObj::isOnline ? rules::Mode::Online
+                                                 : rules::Mode::PassAndPlay;
+    match_.emplace(mode, static_cast<int>(playerColor.size()));
     if (!GameObj::isOnline) {
         if (ServerRequest::_obj != nullptr) ServerRequest::_obj->isHasCountUpdated = false;
         if (GameManager::_obj != nullptr) GameManager::_obj->isGamePlayStarted = true;
@@ -1394,11 +1344,9 @@ void GameController::OnYesNoButtonClicked(const std::string& btnName) {
     if (btnName == "YesButton") {
         const int n = SlotOf(removePlayerObj);
         // A second Yes while the popup closes names a seat already gone.
-        const bool gone = n >= 1 && n - 1 < static_cast<int>(isPlayerRemoved.size()) && isPlayerRemoved[n - 1];
-        if (n >= 1 && !gone) {
+        if (n >= 1 && n <= match_->seats() && !match_->removed(n - 1)) {
             DimSlot(removePlayerObj);
             RemovePlayer(n, false);
-            if (std::find(winnerTurnList.begin(), winnerTurnList.end(), n - 1) == winnerTurnList.end()) totalPlayers -= 1;
         }
     }
     if (removePlayerPopup != nullptr)
@@ -1423,7 +1371,7 @@ void GameController::OnYesNoButtonClicked(const std::string& btnName) {
     }
     // Ended by removals: the finishers keep their places and the seats still
     // playing follow; no finishing time is read for them.
-    if (IsMode("LocalMode") && totalPlayers <= 1 && (gameOverScreen == nullptr || !gameOverScreen->activeSelf())) {
+    if (IsMode("LocalMode") && match_->over() && (gameOverScreen == nullptr || !gameOverScreen->activeSelf())) {
         CompleteFinishOrder();
         ShowGameOverScreen("");
     }
@@ -1431,8 +1379,10 @@ void GameController::OnYesNoButtonClicked(const std::string& btnName) {
 
 void GameController::RemovePlayer(int pNum, bool) {
     if (pNum < 1 || pNum > 4) return;
-    const int seat = pNum - 1;
+    const int seat = pNum - 1;  // offline the slot is the seat's corner
     if (IsMode("LocalMode") && seat < static_cast<int>(isPlayerRemoved.size())) isPlayerRemoved[seat] = true;
+    if (seat < match_->seats()) match_->RemoveSeat(seat);
+    totalPlayers = match_->totalPlayers();
     const bool interrupted = animating_ != nullptr && animating_->playerNumber == pNum;
     ShowPlayerExitOnBoard(pNum);
     PlayerToRemoveFromBoard(tokenSet(pNum));

@@ -1,16 +1,21 @@
 #pragma once
-// The board scene's controller: the board model, the turn cycle, the dice
-// draw, the rules of a move, the computer's moves, the offline seating and
-// the token presentation.
+// The board scene's controller: the turn cycle, the dice, the moves, the
+// computer's moves, the offline seating, the results, the menus and the token
+// presentation. It owns the match's rules model (match()), which takes every
+// decision; the tokens' and squares' fields are the presentation's copy,
+// changed step by step as a move is played back, and equal to the model's at
+// every turn start and at the game over.
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "match/rules/Match.h"
 #include "match/state/GameObj.h"
 #include "media/Sprite.h"
 
@@ -137,7 +142,6 @@ public:
     void GetDiceNumber();
     void checkForRandomDiceNumber(int curr_turn);
     static std::vector<PlayerController*>& sortArray(std::vector<PlayerController*>& listOfPlayer);
-    bool checkPlayerToMove();
     void onDiceClicked();
     void RearrangePlayerHistory(int _currentTurn, int _diceNum);
     void AssignHistoryText();
@@ -223,6 +227,9 @@ public:
     void HideAllPlayers();
     static engine::Color DotColor(const std::string& _color);
 
+    // The rules of this match, from the seating on.
+    rules::Match& match() { return *match_; }
+    const rules::Match& match() const { return *match_; }
     // The square numbered `number`.
     TileController* tileAt(int number) const;
     // The four token objects of board corner 1..4.
@@ -238,9 +245,16 @@ private:
     void PulseHighlighter(int corner);
     ui::Image* Highlighter(int corner) const;
     void StepBack();
+    // Commits the seat to move's move of `token` (none: the throw moves
+    // nothing) and starts playing it back.
+    void CommitMove(PlayerController* token);
+    void CommitNoMove();
     void CompleteFinishOrder();
     void ShowTrophy(int corner, int rank);
     const GameObj::player& SeatEntry(int seat) const;
+    std::optional<rules::Match> match_;
+    // The committed move being played back.
+    rules::MoveResult move_;
     // Consecutive seats passed over by the turn start.
     int skippedSeats_ = 0;
     // The results asked for the rating popup; it follows the tap release.

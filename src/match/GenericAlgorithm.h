@@ -1,5 +1,7 @@
 #pragma once
-// The computer's and the bot seats' scoring of the tokens that can use a throw.
+// The computer's and the bot seats' scoring of the tokens that can use a
+// throw, on the board's rules model; the marks carry over the candidates of
+// one choice.
 
 #include <vector>
 
@@ -20,4 +22,7 @@ public:
     // The pieceNumber of the best candidate; ties keep the earlier one.
     int getBestPlayerPieceToMove();
     int calculateScore(PlayerController* p);
+
+private:
+    int Seat(const PlayerController* p) const;
 };

@@ -305,9 +305,9 @@ void BuildBoard() {
         gc->playerIcons[j - 1] = icon;
 
         MakeText("Player" + k + "Text", names, {panel.x, panel.y + side.y * 110});
-        // Shown only once the seat has left.
+        // Shown only once the seat has left; tokens passing under it still take taps.
         GameObject* exit = Make("Exit" + k, exits, CellToBoard(SquareCell(rules::kStart[j - 1])), {20, 20});
-        AddImage(Make("img", exit), engine::Color::White());
+        AddImage(Make("img", exit), engine::Color::White())->raycastTarget = false;
         exit->SetActive(false);
 
         GameObject* history = Make("History" + k, canvas, {panel.x + side.x * 90, panel.y}, {40, 80});

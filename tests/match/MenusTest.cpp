@@ -209,6 +209,17 @@ TEST_F(Removal, TheRemovalOfATokenWalkingBackGivesTheCaptorItsBonus) {
     EXPECT_EQ(gc.currentTurn, 0) << "the capture's bonus throw";
 }
 
+TEST_F(Removal, TokensOnAndBesideALeftSeatsExitMarkStillTakeTaps) {
+    Remove(2);
+    ASSERT_TRUE(gc.playerExitObject->Find("Exit2")->activeSelf());
+    // Corner 3's places 39 and 40 are squares 13 (corner 2's start) and 14.
+    board.Place(board.Token(3, 0), 39);
+    board.Place(board.Token(3, 1), 40);
+    gc.CheckTilesContainsMorePlayer();
+    EXPECT_TRUE(BoardFixture::Visible(board.Token(3, 0)));
+    EXPECT_TRUE(BoardFixture::Visible(board.Token(3, 1)));
+}
+
 TEST_F(Removal, AMatchEndedByRemovalsRanksTheFinisherThenTheLastSeat) {
     gc.CancelInvoke("setDice");
     for (int piece = 0; piece < 4; ++piece) board.Place(board.Token(2, piece), 56);
@@ -217,6 +228,7 @@ TEST_F(Removal, AMatchEndedByRemovalsRanksTheFinisherThenTheLastSeat) {
     gc.totalPlayers = 3;
     gc.playerTimerP2 = 61;
     gc.currentTurn = 2;
+    ASSERT_TRUE(board.SyncRules());
     Remove(3);
     EXPECT_FALSE(gc.removePlayerBtn->activeSelf());
     EXPECT_FALSE(gc.gameOverScreen->activeSelf());

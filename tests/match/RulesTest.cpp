@@ -65,28 +65,35 @@ TEST(Dice, ForcedSixComesByTheEighthDrawOfASeatInBase) {
     }
 }
 
+// Token 0 of a seat shows the forced-six counter the rules keep.
 TEST(Dice, ForcedSixCounter) {
     BoardFixture board("LocalMode", 2);
     GameController& gc = board.gc();
     gc.currentTurn = 1;
     PlayerController* first = board.Token(3, 0);
-    first->playerTotalMoves = 7;
+    gc.isDiceCheatOn = true;
+    for (int draw = 1; draw <= 7; ++draw) {
+        gc.diceNum = 1;
+        gc.GetDiceNumber();
+        EXPECT_EQ(gc.diceNum, 1);
+    }
+    EXPECT_EQ(first->playerTotalMoves, 7);
+    gc.diceNum = 1;
     gc.GetDiceNumber();
     EXPECT_EQ(gc.diceNum, 6);
     EXPECT_EQ(first->playerTotalMoves, 0);
     // A natural six counts like any other draw.
-    gc.isDiceCheatOn = true;
     gc.diceNum = 6;
-    first->playerTotalMoves = 3;
     gc.GetDiceNumber();
-    EXPECT_EQ(first->playerTotalMoves, 4);
+    EXPECT_EQ(first->playerTotalMoves, 1);
     // A token at home stays activated: no six is forced.
-    gc.diceNum = 2;
     board.Place(board.Token(3, 1), 56);
-    first->playerTotalMoves = 12;
-    gc.GetDiceNumber();
-    EXPECT_EQ(gc.diceNum, 2);
-    EXPECT_EQ(first->playerTotalMoves, 13);
+    for (int draw = 1; draw <= 12; ++draw) {
+        gc.diceNum = 2;
+        gc.GetDiceNumber();
+        EXPECT_EQ(gc.diceNum, 2);
+    }
+    EXPECT_EQ(first->playerTotalMoves, 12);
 }
 
 TEST(Dice, OverrideOutsideOneToSixIsNotUsed) {
@@ -169,30 +176,33 @@ TEST(Moves, CaptureTakesTheFirstArrivalOnlyAndNoneOnASafeSquare) {
     // Corner 2 starts at 13: its score 1 is square 14, unsafe; two red tokens there.
     board.Place(board.Token(2, 0), 1);
     board.Place(board.Token(2, 1), 1);
-    board.Place(board.Token(1, 0), 14);  // blue arrives third
-    EXPECT_TRUE(gc.checkPlayerKillOtherPlayer(board.Token(1, 0)));
+    board.Place(board.Token(1, 0), 11);  // blue arrives third
+    board.StartMove(board.Token(1, 0), 3);
+    ASSERT_TRUE(board.FinishMove());
+    EXPECT_FALSE(board.Token(2, 0)->activated);
     const auto& list = gc.tileAt(14)->listOfPlayer;
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], board.Token(2, 1));
     EXPECT_EQ(list[1], board.Token(1, 0));
     // Square 21 is safe.
     board.Place(board.Token(2, 2), 8);
-    board.Place(board.Token(1, 1), 21);
-    EXPECT_FALSE(gc.checkPlayerKillOtherPlayer(board.Token(1, 1)));
+    board.Place(board.Token(1, 1), 19);
+    gc.currentTurn = 0;
+    ASSERT_TRUE(board.SyncRules());
+    board.StartMove(board.Token(1, 1), 2);
+    ASSERT_TRUE(board.FinishMove());
+    EXPECT_EQ(gc.tileAt(21)->listOfPlayer.size(), 2u);
+    EXPECT_EQ(board.BoardProblems(), "");
 }
 
 TEST(Moves, AWalkBackTakesItsTimeBeforeTheNextTurn) {
     BoardFixture board("LocalMode", 2);
     GameController& gc = board.gc();
-    gc.CancelInvoke("setDice");
     PlayerController* green = board.Token(3, 0);
-    board.Place(green, 20);
-    gc.currentTurn = 0;
-    gc.diceNum = 2;
-    ASSERT_TRUE(gc.tileAt(green->boardPoint)->listOfPlayer.size() == 1);
-    board.Place(board.Token(1, 0), green->boardPoint);
-    gc.playerAnimationCompleted(board.Token(1, 0));
-    EXPECT_EQ(gc.currentTurn, -1) << "bonus: stepped back";
+    board.Place(green, 20);  // square 46, unsafe
+    board.Place(board.Token(1, 0), 44);
+    board.StartMove(board.Token(1, 0), 2);
+    ASSERT_TRUE(board.host.RunUntil([&] { return gc.currentTurn == -1; }, 2)) << "bonus: stepped back";
     // 20 steps of 0.025 s (two frames each on the 1/60 s clock), then 0.2 s
     // into the base; the next turn waits for it.
     board.RunFor(20 * 0.025);
@@ -222,13 +232,13 @@ TEST(TurnCycle, BonusTurnsAndTheStepBack) {
                           Case{"arrival home, tokens still out", 0, 56, 3, true}}) {
         BoardFixture board("LocalMode", 2);
         GameController& gc = board.gc();
-        gc.CancelInvoke("setDice");
         const int corner = c.seat == 0 ? 1 : 3;
         board.Place(board.Token(corner, 1), 5);
-        board.Place(board.Token(corner, 0), c.score);
+        board.Place(board.Token(corner, 0), c.score - c.dice);
         gc.currentTurn = c.seat;
-        gc.diceNum = c.dice;
-        gc.playerAnimationCompleted(board.Token(corner, 0));
+        ASSERT_TRUE(board.SyncRules());
+        board.StartMove(board.Token(corner, 0), c.dice);
+        ASSERT_TRUE(board.FinishMove()) << c.what;
         EXPECT_EQ(gc.currentTurn, c.bonus ? c.seat : 1 - c.seat) << c.what;
     }
 }
@@ -236,21 +246,20 @@ TEST(TurnCycle, BonusTurnsAndTheStepBack) {
 TEST(TurnCycle, TheLastTokenHomeGivesNoBonusAndTheFinishOrderFills) {
     BoardFixture board("LocalMode", 4);
     GameController& gc = board.gc();
-    gc.CancelInvoke("setDice");
-    for (int corner : {1, 2})
-        for (int piece = 0; piece < 4; ++piece) board.Place(board.Token(corner, piece), 56);
-    gc.currentTurn = 0;
-    gc.diceNum = 6;
-    gc.playerAnimationCompleted(board.Token(1, 3));
-    EXPECT_EQ(gc.currentTurn, 1);
-    EXPECT_EQ(gc.totalPlayers, 3);
-    gc.CancelInvoke("setDice");
-    gc.currentTurn = 1;
-    gc.playerAnimationCompleted(board.Token(2, 3));
-    for (int piece = 0; piece < 4; ++piece) board.Place(board.Token(3, piece), 56);
-    gc.CancelInvoke("setDice");
-    gc.currentTurn = 2;
-    gc.playerAnimationCompleted(board.Token(3, 3));
+    // Seats 0, 1 and 2 in turn bring their fourth token home with a six.
+    for (int seat = 0; seat < 3; ++seat) {
+        const int corner = seat + 1;
+        for (int piece = 0; piece < 3; ++piece) board.Place(board.Token(corner, piece), 56);
+        board.Place(board.Token(corner, 3), 50);
+        ASSERT_EQ(gc.currentTurn, seat);
+        ASSERT_TRUE(board.SyncRules());
+        board.StartMove(board.Token(corner, 3), 6);
+        ASSERT_TRUE(board.FinishMove());
+        if (seat == 0) {
+            EXPECT_EQ(gc.currentTurn, 1) << "no bonus for the fourth token, even with a six";
+            EXPECT_EQ(gc.totalPlayers, 3);
+        }
+    }
     ASSERT_EQ(gc.winnerList.size(), 4u);
     EXPECT_EQ(gc.winnerList[0].Color, "BLUE");
     EXPECT_EQ(gc.winnerList[1].Color, "RED");
@@ -265,6 +274,7 @@ TEST(Computer, ASixWithTokensInBaseBringsOutTheLowestOne) {
     gc.CancelInvoke("setDice");
     board.Place(board.Token(3, 0), 10);
     gc.currentTurn = 1;
+    ASSERT_TRUE(board.SyncRules());
     gc.diceNum = 6;
     gc.movePlayerViaComputer(0, 6, "GREEN");
     EXPECT_TRUE(board.Token(3, 1)->activated);

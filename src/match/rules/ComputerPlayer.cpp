@@ -26,7 +26,7 @@ int CandidatePieces(const Match& match, int seat, int throwValue, Match::Pieces&
     return count;
 }
 
-int ScoreMove(const Match& match, int seat, int piece, int throwValue, ChoiceMarks& marks) {
+int ScoreMove(const Match& match, int seat, int piece, int throwValue, ChoiceMarks& marks, bool homeColumnBonus) {
     if (marks.capture || marks.homeColumn) return 0;
     const int place = match.place(seat, piece);
     if (place == kHomeScore) return -9;
@@ -41,7 +41,7 @@ int ScoreMove(const Match& match, int seat, int piece, int throwValue, ChoiceMar
         marks.capture = true;
     }
     if (reach > kHomeScore) return -7;
-    if (reach > kLastLoopScore && reach < kHomeScore) {
+    if (homeColumnBonus && reach > kLastLoopScore && reach < kHomeScore) {
         score += 4;
         marks.homeColumn = true;
     }
@@ -59,22 +59,27 @@ int ScoreMove(const Match& match, int seat, int piece, int throwValue, ChoiceMar
     return score;
 }
 
+int ChooseAmong(const Match& match, int seat, int throwValue, const int* pieces, int count, ChoiceMarks& marks,
+                bool homeColumnBonus) {
+    int best = -10;
+    int chosen = pieces[0];
+    for (int i = 0; i < count; ++i) {
+        const int score = ScoreMove(match, seat, pieces[i], throwValue, marks, homeColumnBonus);
+        if (score > best) {
+            best = score;
+            chosen = pieces[i];
+        }
+    }
+    return chosen;
+}
+
 int BestPiece(const Match& match, int seat, int throwValue) {
     Match::Pieces candidates;
     const int count = CandidatePieces(match, seat, throwValue, candidates);
     if (count == 0) return 0;
     if (count == 1) return candidates[0];
     ChoiceMarks marks;
-    int best = -10;
-    int chosen = candidates[0];
-    for (int i = 0; i < count; ++i) {
-        const int score = ScoreMove(match, seat, candidates[i], throwValue, marks);
-        if (score > best) {
-            best = score;
-            chosen = candidates[i];
-        }
-    }
-    return chosen;
+    return ChooseAmong(match, seat, throwValue, candidates.data(), count, marks);
 }
 
 int LowestBasePiece(const Match& match, int seat, int throwValue) {
@@ -82,14 +87,6 @@ int LowestBasePiece(const Match& match, int seat, int throwValue) {
     for (int piece = 0; piece < kPieces; ++piece)
         if (!match.activated(seat, piece)) return piece;
     return -1;
-}
-
-int ComputerPiece(const Match& match, int seat, int throwValue) {
-    const int fromBase = LowestBasePiece(match, seat, throwValue);
-    if (fromBase >= 0) return fromBase;
-    Match::Pieces candidates;
-    if (CandidatePieces(match, seat, throwValue, candidates) == 0) return -1;
-    return BestPiece(match, seat, throwValue);
 }
 
 }  // namespace rules

@@ -11,11 +11,10 @@
 //    -k per opponent k squares behind the landing (not once marked, not after
 //    a safe landing, not past place 49), +1 a token past its start square.
 //    Once a candidate of the choice is marked every later one scores 0.
-//  - BestPiece: the candidate with the highest score above -10, the earlier on
-//    a tie and the first when none is above; 0 without a candidate.
+//  - ChooseAmong: the candidate with the highest score above -10, the
+//    earlier on a tie and the first when none is above.
+//  - BestPiece: ChooseAmong the candidates; 0 without one.
 //  - LowestBasePiece: with a six, the lowest-numbered token in base; else -1.
-//  - ComputerPiece: what the seat moves: LowestBasePiece, else the best
-//    candidate; -1 when the throw moves nothing.
 
 #include "match/rules/Match.h"
 
@@ -27,9 +26,12 @@ struct ChoiceMarks {
 };
 
 int CandidatePieces(const Match& match, int seat, int throwValue, Match::Pieces& out);
-int ScoreMove(const Match& match, int seat, int piece, int throwValue, ChoiceMarks& marks);
+// Without `homeColumnBonus` the +4 is never given (the board's choice so far).
+int ScoreMove(const Match& match, int seat, int piece, int throwValue, ChoiceMarks& marks,
+              bool homeColumnBonus = true);
+int ChooseAmong(const Match& match, int seat, int throwValue, const int* pieces, int count, ChoiceMarks& marks,
+                bool homeColumnBonus = true);
 int BestPiece(const Match& match, int seat, int throwValue);
 int LowestBasePiece(const Match& match, int seat, int throwValue);
-int ComputerPiece(const Match& match, int seat, int throwValue);
 
 }  // namespace rules

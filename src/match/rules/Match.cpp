@@ -105,29 +105,37 @@ bool Match::finished(int seat) const {
     return true;
 }
 
-int Match::Draw(int seat, RandomSource& source, int typed) {
-    std::array<int, kPieces> out{};
-    int outCount = 0;
+int Match::AllowedThrows(int seat, std::array<int, 6>& out) const {
+    std::array<int, kPieces> onPath{};
+    int onPathCount = 0;
     for (int piece = 0; piece < kPieces; ++piece)
-        if (activated(seat, piece)) out[outCount++] = piece;
-    // A gap of up to six squares to a token further along an unsafe loop square.
+        if (activated(seat, piece)) onPath[onPathCount++] = piece;
+    // A gap of up to six squares to a token further along on an unsafe loop square.
     bool excluded[7] = {};
-    for (int i = 0; i < outCount; ++i)
-        for (int j = i + 1; j < outCount; ++j) {
-            const bool jAhead = place_[seat][out[j]] >= place_[seat][out[i]];
-            const int ahead = jAhead ? out[j] : out[i];
-            const int gap = std::abs(place_[seat][out[j]] - place_[seat][out[i]]);
+    for (int i = 0; i < onPathCount; ++i)
+        for (int j = i + 1; j < onPathCount; ++j) {
+            const int a = onPath[i];
+            const int b = onPath[j];
+            const int ahead = place_[seat][b] >= place_[seat][a] ? b : a;
+            const int gap = std::abs(place_[seat][b] - place_[seat][a]);
             if (gap <= 6 && place_[seat][ahead] <= kLastLoopScore && !IsSafe(square(seat, ahead))) excluded[gap] = true;
         }
+    int count = 0;
+    for (int v = 1; v <= 6; ++v)
+        if (!excluded[v]) out[count++] = v;
+    return count;
+}
+
+int Match::Draw(int seat, RandomSource& source, int typed) {
     int value = typed;
     if (typed < 1 || typed > 6) {
-        std::array<int, 6> allowed{};
-        int count = 0;
-        for (int v = 1; v <= 6; ++v)
-            if (!excluded[v]) allowed[count++] = v;
+        std::array<int, 6> allowed;
+        const int count = AllowedThrows(seat, allowed);
         value = count == 0 ? source.Range(1, 7) : allowed[source.Range(0, count)];
     }
-    if (outCount > 0 || sixCounter_[seat] < 7) {
+    bool anyOut = false;
+    for (int place : place_[seat]) anyOut |= place != kInBase;
+    if (anyOut || sixCounter_[seat] < 7) {
         sixCounter_[seat] += 1;
     } else {
         sixCounter_[seat] = 0;
@@ -246,10 +254,8 @@ std::optional<MoveResult> Match::RemoveSeat(int seat) {
     removed_[seat] = true;
     for (int piece = 0; piece < kPieces; ++piece) squares_[square(seat, piece)].Erase({seat, piece});
     if (std::find(finishOrder_.begin(), finishOrder_.end(), seat) == finishOrder_.end()) totalPlayers_ -= 1;
-    if (totalPlayers_ <= 1)
-        EndMatch();
-    else if (turn_ == seat)
-        turn_ = NextPlayingSeat(seat);
+    if (turn_ == seat) turn_ = NextPlayingSeat(seat);
+    if (totalPlayers_ <= 1) EndMatch();
     result.matchOver = over_;
     return result;
 }

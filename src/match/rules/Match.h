@@ -109,7 +109,10 @@ public:
     // Newest first, 0 before the first throws.
     const std::array<int, 3>& lastThrows(int seat) const { return lastThrows_[seat]; }
 
+    // The values the seat's draw chooses among, ascending; the count is returned.
+    int AllowedThrows(int seat, std::array<int, 6>& out) const;
     int Draw(int seat, RandomSource& source, int typed = 0);
+    bool CanMove(int seat, int piece, int throwValue) const;
     // The pieces the throw can move, in piece order; the count is returned.
     int MovablePieces(int seat, int throwValue, Pieces& out) const;
     int AutomaticPiece(int seat, int throwValue) const;
@@ -119,7 +122,6 @@ public:
     std::optional<MoveResult> RemoveSeat(int seat);
 
 private:
-    bool CanMove(int seat, int piece, int throwValue) const;
     int NextPlayingSeat(int seat) const;
     void Finish(int seat);
     void EndMatch();

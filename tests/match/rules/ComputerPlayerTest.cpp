@@ -68,12 +68,11 @@ TEST(RulesComputer, TheHomeColumnBonusMarksTheChoice) {
 TEST(RulesComputer, ASixBringsOutTheLowestBaseTokenWhateverElseItCouldDo) {
     // Piece 0 on square 10 could capture on 16 (corner 3's place 42).
     const Match match = MatchAt(Mode::Computer, {{10, kInBase, 30, kInBase}, {42, kInBase, kInBase, kInBase}});
+    EXPECT_EQ(rules::BestPiece(match, 0, 6), 0) << "the capture scores best";
     EXPECT_EQ(rules::LowestBasePiece(match, 0, 6), 1);
-    EXPECT_EQ(rules::ComputerPiece(match, 0, 6), 1);
     EXPECT_EQ(rules::LowestBasePiece(match, 0, 5), -1);
-    EXPECT_EQ(rules::ComputerPiece(match, 0, 5), rules::BestPiece(match, 0, 5));
     const Match inBase = MatchAt(Mode::Computer, {kAllInBase, kAllInBase});
-    EXPECT_EQ(rules::ComputerPiece(inBase, 0, 3), -1) << "nothing out, no six";
+    EXPECT_EQ(rules::BestPiece(inBase, 0, 3), 0) << "no candidate";
     const Match tied = MatchAt(Mode::Computer, {{30, 32, kInBase, kInBase}, kAllInBase});
     EXPECT_EQ(Alone(tied, 0, 1), Alone(tied, 1, 1));
     EXPECT_EQ(rules::BestPiece(tied, 0, 1), 0) << "a tie keeps the lower piece";
