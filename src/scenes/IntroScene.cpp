@@ -136,8 +136,11 @@ void BuildOtherPopups(GameObject* canvas, IntroController& intro) {
     GameObject* loading = SceneKit::Make("LoadingProgressScreen", canvas);
     loading->transform().StretchToParent();
     GameObject* holder = SceneKit::Layer("Holder", loading, true);
-    SceneKit::Label(holder, "Text", "Loading, Please Wait", 56, {0, -140});
-    GameObject* spinner = SceneKit::Make("Loader", holder, {0, 60}, {140, 140});
+    GameObject* card = SceneKit::Make("Frame", holder, {}, {700, 420});
+    SceneKit::Picture(card, "Panel_Dark");
+    SceneKit::Label(card, "Text", "Loading, Please Wait", 52, {0, -110}, {640, 90});
+    // The spinner's parent is what it shows and hides.
+    GameObject* spinner = SceneKit::Make("Loader", holder, {0, 50}, {140, 140});
     ui::Image* ring = SceneKit::Picture(spinner, "Ring");
     ring->type = ui::Image::Type::Filled;
     ring->fillMethod = ui::Image::FillMethod::Radial360;

@@ -10,7 +10,9 @@ void Preloader::Show(const std::string& msg) {
         engine::GameObject* root = engine::GameObject::Create("Preloader");
         root->transform().StretchToParent();
         root->AddComponent<ui::Canvas>()->sortingOrder = kSortingOrder;
-        root->AddComponent<ui::Image>()->color = engine::Color(0, 0, 0, 0.6f);
+        auto* dim = root->AddComponent<ui::Image>();
+        dim->color = engine::Color(0, 0, 0, 0.6f);
+        dim->solidColor = true;
         engine::GameObject* label = engine::GameObject::Create("Message", root);
         label->transform().StretchToParent();
         auto* text = label->AddComponent<ui::Text>();
