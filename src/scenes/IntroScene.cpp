@@ -7,6 +7,7 @@
 #include "frontend/IntroController.h"
 #include "match/effects/LoaderRotation.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/RatePopup.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
 #include "ui/CanvasGroup.h"
@@ -80,19 +81,7 @@ void BuildStartPopups(GameObject* canvas, IntroController& intro) {
     coinLayer->SetActive(false);
     intro.coinCollectScreen = coinLayer;
 
-    GameObject* rate = SceneKit::Popup("RateUsPopUp", canvas, {860, 760}, "ENJOYING LUDO?");
-    GameObject* rateFrame = rate->Find("Frame");
-    GameObject* stars = SceneKit::Make("starContainer", SceneKit::Make("starAnimation", rateFrame, {0, 120}, {250, 50}),
-                                       {}, {0, 50});
-    for (int i = 0; i < 5; ++i)
-        SceneKit::Picture(SceneKit::Make("star" + std::to_string(i + 1), stars, {-100.f + 50 * i, 0}, {46, 46}),
-                          "Icon_Star", engine::Color::FromBytes(255, 210, 40));
-    SceneKit::Button("RateNowButton", rateFrame, {0, -40}, {520, 110}, "Button_Green", "RATE NOW",
-                     Handler(&ButtonController::OnIntroRateNowClicked));
-    SceneKit::Button("LaterButton", rateFrame, {-150, -200}, kSmall, "Button_Blue", "LATER",
-                     Handler(&ButtonController::OnRateLaterClicked));
-    SceneKit::Button("NeverButton", rateFrame, {150, -200}, kSmall, "Button_Gray", "NEVER",
-                     Handler(&ButtonController::OnRateNeverClicked));
+    GameObject* rate = RatePopup::Build("RateUsPopUp", canvas, Handler(&ButtonController::OnIntroRateNowClicked));
     intro.RateUsScreen = rate;
 
     GameObject* invite = SceneKit::Popup("InviteEarnScreen", canvas, {860, 760}, "INVITE & EARN");
