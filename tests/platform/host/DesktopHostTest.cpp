@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "fixtures/ScratchFolder.h"
 #include "host/HeadlessHost.h"
 #include "host/desktop/DesktopHost.h"
 #include "media/Animator.h"
@@ -201,11 +202,10 @@ TEST(DesktopHost, DrawsTheToastAboveTheBottomOnUnscaledTimeAndFadesItOut) {
 
 TEST(DesktopHost, AWindowedStartWithoutASoundCardSaysSoInOneLine) {
     RUN_WITH_DISPLAY();
-    const auto dataDir = std::filesystem::temp_directory_path() / "ludo-desktop-sound-data";
+    fixtures::ScratchFolder data;
     int status = 0;
-    const std::string out = fixtures::Capture(
-        std::string(LUDO_BINARY) + " --seconds 0.2 --data-dir '" + dataDir.string() + "'", status);
-    std::filesystem::remove_all(dataDir);
+    const std::string out =
+        fixtures::Capture(std::string(LUDO_BINARY) + " --seconds 0.2 --data-dir '" + data.path().string() + "'", status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("ALSA"), out.rfind("ALSA")) << "at most the game's own line: " << out;
     EXPECT_EQ(out.find("lib"), std::string::npos) << out;
@@ -257,9 +257,10 @@ TEST(DesktopHost, SlicedImagesKeepTheirBorderAtAnySizeAndMissingSpritesAreLogged
 
 TEST(DesktopHost, GameWritesAScreenshotOfItsFirstScene) {
     RUN_WITH_DISPLAY();
-    const auto path = std::filesystem::temp_directory_path() / "ludo-desktop-shot.png";
-    std::filesystem::remove(path);
-    const auto dataDir = std::filesystem::temp_directory_path() / "ludo-desktop-shot-data";
+    // Each run its own folders: a copy of the game holds its data folder.
+    fixtures::ScratchFolder scratch;
+    const auto path = scratch.path() / "shot.png";
+    const auto dataDir = scratch.path() / "data";
     int status = 0;
     const std::string out = fixtures::Capture(std::string(LUDO_BINARY) + " --seconds 0.2 --screenshot '" +
                                                   path.string() + "' --data-dir '" + dataDir.string() + "'",
@@ -270,8 +271,6 @@ TEST(DesktopHost, GameWritesAScreenshotOfItsFirstScene) {
     EXPECT_GT(picture->width(), 0);
     // Portrait: the reference canvas is taller than wide.
     EXPECT_GT(picture->height(), picture->width());
-    std::filesystem::remove(path);
-    std::filesystem::remove_all(dataDir);
 }
 
 TEST(DesktopHost, GameSaysWhyItCannotDrawAndExitsNonZero) {
@@ -282,10 +281,13 @@ TEST(DesktopHost, GameSaysWhyItCannotDrawAndExitsNonZero) {
         {"--seconds 0.1", "--headless"},                    // no display
         {"--headless --seconds 0.1 --screenshot x.png", "leave out --headless"},
     };
+    fixtures::ScratchFolder data;
     for (const auto& c : cases) {
         int status = 0;
-        const std::string out = fixtures::Capture(
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(LUDO_BINARY) + " " + c.args, status);
+        const std::string out = fixtures::Capture("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                                      std::string(LUDO_BINARY) + " " + c.args + " --data-dir '" +
+                                                      data.path().string() + "'",
+                                                  status);
         EXPECT_NE(status, 0) << c.args;
         EXPECT_NE(out.find(c.says), std::string::npos) << c.args << ": " << out;
     }
