@@ -1,5 +1,6 @@
 #include "GameServer.h"
 
+#include "EngagementRequests.h"
 #include "PlayerRequests.h"
 #include "RequestError.h"
 #include "engine/Log.h"
@@ -30,6 +31,8 @@ GameServer::GameServer(Storage& storage, const Clock& clock, const PictureStore&
         {Path(Paths::kLeaderboard), PlayerRequests::Leaderboard},
         {Path(Paths::kRegister), PlayerRequests::Register},
         {Path(Paths::kSocialDetails), PlayerRequests::SocialDetails},
+        {Path(Paths::kDailyRewards), EngagementRequests::DailyReward},
+        {Path(Paths::kInviteCheck), EngagementRequests::InviteCheck},
     };
 }
 

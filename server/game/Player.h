@@ -36,6 +36,22 @@ struct Player {
     std::int64_t presenceMicros = 0;
     // The time of the last signed request accepted; a request must be newer.
     std::int64_t lastSignedMicros = 0;
+    // The daily-reward streak: the day number of the last collect (0: never)
+    // and its UTC day (days since 1970-01-01).
+    std::int64_t rewardDay = 0;
+    std::int64_t rewardCollectedOn = 0;
+};
+
+// A player's refer-and-earn record: the own code, the friends who applied it
+// (all, redeemed, still redeemable), and the friend's code the player applied.
+struct Referral {
+    std::int64_t playerId = 0;
+    std::string code;
+    std::int64_t referralCount = 0;
+    std::int64_t redeemed = 0;
+    std::int64_t redeemable = 0;
+    bool isBlocked = false;  // set by hand in the database only
+    std::string appliedCode;  // empty: none applied yet
 };
 
 }  // namespace game

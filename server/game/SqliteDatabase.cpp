@@ -36,6 +36,11 @@ void SqliteDatabase::Execute(const std::string& sql) {
     }
 }
 
+void SqliteDatabase::ResetStatements() {
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db_, nullptr); s; s = sqlite3_next_stmt(db_, s))
+        if (sqlite3_stmt_busy(s)) sqlite3_reset(s);
+}
+
 SqliteStatement& SqliteDatabase::Statement(const std::string& sql) {
     auto& slot = statements_[sql];
     if (!slot) slot = std::make_unique<SqliteStatement>(db_, sql);

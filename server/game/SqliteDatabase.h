@@ -25,6 +25,9 @@ public:
     // Runs SQL text of our own that takes no parameters (schema, BEGIN, COMMIT).
     void Execute(const std::string& sql);
     SqliteStatement& Statement(const std::string& sql);
+    // Ends every statement still stepping, so none keeps a read of an old
+    // snapshot open past its transaction.
+    void ResetStatements();
 
 private:
     sqlite3* db_ = nullptr;

@@ -50,6 +50,19 @@ constexpr std::array kMigrations = {
         PRIMARY KEY (player_id, match_type, won)
     ) WITHOUT ROWID;
     )sql",
+    R"sql(
+    ALTER TABLE players ADD COLUMN reward_day INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE players ADD COLUMN reward_collected_on INTEGER NOT NULL DEFAULT 0;
+    CREATE TABLE referrals (
+        player_id INTEGER PRIMARY KEY REFERENCES players (id),
+        code TEXT NOT NULL UNIQUE,
+        referral_count INTEGER NOT NULL DEFAULT 0,
+        redeemed INTEGER NOT NULL DEFAULT 0,
+        redeemable INTEGER NOT NULL DEFAULT 0,
+        is_blocked INTEGER NOT NULL DEFAULT 0,
+        applied_code TEXT NOT NULL DEFAULT ''
+    );
+    )sql",
 };
 
 int CurrentVersion(SqliteDatabase& db) {

@@ -7,7 +7,9 @@ namespace {
 
 const std::string kPlayerColumns =
     "id, uid, did, key, name, platform, country, language, login_type, coins, matches, wins, losses, "
-    "wins_2p, wins_3p, wins_4p, presence_mode, presence_micros, last_signed_micros";
+    "wins_2p, wins_3p, wins_4p, presence_mode, presence_micros, last_signed_micros, reward_day, reward_collected_on";
+const std::string kReferralColumns =
+    "player_id, code, referral_count, redeemed, redeemable, is_blocked, applied_code";
 
 }  // namespace
 
@@ -27,6 +29,8 @@ Player SqliteTransaction::ReadPlayer(const SqliteStatement& row) {
     p.presenceMode = static_cast<int>(row.Int(16));
     p.presenceMicros = row.Int(17);
     p.lastSignedMicros = row.Int(18);
+    p.rewardDay = row.Int(19);
+    p.rewardCollectedOn = row.Int(20);
     return p;
 }
 
@@ -53,9 +57,11 @@ void SqliteTransaction::SavePlayer(const Player& p) {
     const Statistics& s = p.statistics;
     db_.Statement("UPDATE players SET name = ?2, platform = ?3, country = ?4, language = ?5, login_type = ?6, "
                   "coins = ?7, matches = ?8, wins = ?9, losses = ?10, wins_2p = ?11, wins_3p = ?12, wins_4p = ?13, "
-                  "presence_mode = ?14, presence_micros = ?15, last_signed_micros = ?16 WHERE id = ?1")
+                  "presence_mode = ?14, presence_micros = ?15, last_signed_micros = ?16, reward_day = ?17, "
+                  "reward_collected_on = ?18 WHERE id = ?1")
         .Bind(p.id, p.name, p.platform, p.country, p.language, p.loginType, p.coins, s.matches, s.wins, s.losses,
-              s.wins2p, s.wins3p, s.wins4p, p.presenceMode, p.presenceMicros, p.lastSignedMicros)
+              s.wins2p, s.wins3p, s.wins4p, p.presenceMode, p.presenceMicros, p.lastSignedMicros, p.rewardDay,
+              p.rewardCollectedOn)
         .Run();
 }
 
@@ -111,6 +117,33 @@ std::int64_t SqliteTransaction::Rank(const Player& p) {
                       .Bind(-p.statistics.wins, p.statistics.losses, p.id);
     query.Step();
     return 1 + query.Int(0);
+}
+
+std::optional<Referral> SqliteTransaction::OneReferral(const std::string& column, const std::string& value) {
+    auto& query =
+        db_.Statement("SELECT " + kReferralColumns + " FROM referrals WHERE " + column + " = ?1").Bind(value);
+    if (!query.Step()) return std::nullopt;
+    return Referral{query.Int(0), query.Text(1), query.Int(2), query.Int(3), query.Int(4), query.Int(5) != 0,
+                    query.Text(6)};
+}
+
+std::optional<Referral> SqliteTransaction::ReferralOf(std::int64_t playerId) {
+    return OneReferral("player_id", std::to_string(playerId));
+}
+
+std::optional<Referral> SqliteTransaction::ReferralByCode(const std::string& code) { return OneReferral("code", code); }
+
+void SqliteTransaction::AddReferral(const Referral& r) {
+    db_.Statement("INSERT INTO referrals (" + kReferralColumns + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
+        .Bind(r.playerId, r.code, r.referralCount, r.redeemed, r.redeemable, r.isBlocked ? 1 : 0, r.appliedCode)
+        .Run();
+}
+
+void SqliteTransaction::SaveReferral(const Referral& r) {
+    db_.Statement("UPDATE referrals SET referral_count = ?2, redeemed = ?3, redeemable = ?4, applied_code = ?5 "
+                  "WHERE player_id = ?1")
+        .Bind(r.playerId, r.referralCount, r.redeemed, r.redeemable, r.appliedCode)
+        .Run();
 }
 
 }  // namespace game

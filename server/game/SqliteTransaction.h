@@ -23,10 +23,15 @@ public:
     std::array<std::int64_t, 4> OnlineCounts(std::int64_t sinceMicros) override;
     std::vector<Player> TopPlayers(int limit) override;
     std::int64_t Rank(const Player& player) override;
+    std::optional<Referral> ReferralOf(std::int64_t playerId) override;
+    std::optional<Referral> ReferralByCode(const std::string& code) override;
+    void AddReferral(const Referral& referral) override;
+    void SaveReferral(const Referral& referral) override;
 
 private:
     std::optional<Player> OnePlayer(const std::string& column, const std::string& value);
     static Player ReadPlayer(const SqliteStatement& row);
+    std::optional<Referral> OneReferral(const std::string& column, const std::string& value);
 
     SqliteDatabase& db_;
 };

@@ -42,6 +42,11 @@ public:
     virtual std::vector<Player> TopPlayers(int limit) = 0;
     // 1 + the number of players ordered before `player`.
     virtual std::int64_t Rank(const Player& player) = 0;
+
+    virtual std::optional<Referral> ReferralOf(std::int64_t playerId) = 0;
+    virtual std::optional<Referral> ReferralByCode(const std::string& code) = 0;
+    virtual void AddReferral(const Referral& referral) = 0;
+    virtual void SaveReferral(const Referral& referral) = 0;
 };
 
 class Storage {
