@@ -48,7 +48,7 @@ Json EngagementRequests::DailyReward(RequestContext& c) {
     RequestSignature::VerifyHash(hash, isCollect ? "123" : "786", *player);
     const std::int64_t today = UnixTime::Day(c.nowMicros);
     const bool result = !isCollect || game::DailyReward::Collect(*player, today);
-    c.store.SavePlayer(*player);
+    if (isCollect && result) c.store.SaveReward(*player);
     const auto status = game::DailyReward::Of(*player, today);
     return {{"result", result},
             {"rewardtaken", status.takenToday ? 1 : 0},
@@ -71,7 +71,6 @@ Json EngagementRequests::InviteCheck(RequestContext& c) {
     auto player = c.store.PlayerByUid(uid);
     if (!player) return NoRecordReply(false);
     c.Authenticate(*player);
-    c.store.SavePlayer(*player);
     if (kind == "my_invite_code") return ReferralStatus(c, *player);
     if (kind == "referral_code") return ApplyCode(c, *player);
     return Redeem(c, *player);

@@ -83,7 +83,6 @@ Reply GameServer::UploadPicture(const Request& request) {
         context.Authenticate(*player, uid + "\n" + RequestSignature::Sha256Hex(png));
         std::string error;
         if (!pictures_.Save(uid, png, error)) throw std::runtime_error("cannot store the picture: " + error);
-        store.SavePlayer(*player);
         reply = RequestContext::Done();
     });
     return JsonReply(200, reply);

@@ -42,6 +42,9 @@ HttpServer::HttpServer(const std::string& host, int port, int threads, double ra
     server_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     server_->set_payload_max_length(256 * 1024);
     server_->set_keep_alive_max_count(100000);
+    // A reply's header and body go out in separate writes; without this a kept-alive
+    // client waits for the delayed acknowledgement of the first.
+    server_->set_tcp_nodelay(true);
     port_ = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
     if (port_ <= 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
 }

@@ -50,7 +50,7 @@ struct Referral {
     std::int64_t referralCount = 0;
     std::int64_t redeemed = 0;
     std::int64_t redeemable = 0;
-    bool isBlocked = false;  // set by hand in the database only
+    bool isBlocked = false;  // no request sets it: only an operator, in the database
     std::string appliedCode;  // empty: none applied yet
 };
 

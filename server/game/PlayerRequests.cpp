@@ -53,10 +53,9 @@ Json PlayerRequests::PlayersCount(RequestContext& c) {
     if (isStart) {
         player->presenceMode = mode[0] - '0';
         player->presenceMicros = c.nowMicros;
-        c.store.SavePlayer(*player);
+        c.store.SavePresence(*player);
         return RequestContext::Done();
     }
-    c.store.SavePlayer(*player);
     Json counts = Json::array();
     for (auto count : c.store.OnlineCounts(c.nowMicros - kPresenceWindowMicros)) counts.push_back({{"count", count}});
     return {{"result", true}, {"data", {{"p_count", counts}}}};
@@ -81,14 +80,21 @@ Json PlayerRequests::UpdateEntry(RequestContext& c) {
     auto player = c.store.PlayerByUid(uid);
     if (!player) return RequestContext::UnknownPlayer();
     c.Authenticate(*player);
-    if (kind == "hascount") player->presenceMode = 0, player->presenceMicros = c.nowMicros;
-    else if (kind == "pCoins") player->coins = text;
-    else if (kind == "matches") player->statistics = statistics;
-    else if (kind == "pName") player->name = text;
-    else if (kind == "language") player->language = text;
-    else if (kind == "country") player->country = text;
-    else player->loginType = text;
-    c.store.SavePlayer(*player);
+    if (kind == "hascount") {
+        player->presenceMode = 0;
+        player->presenceMicros = c.nowMicros;
+        c.store.SavePresence(*player);
+    } else if (kind == "matches") {
+        player->statistics = statistics;
+        c.store.SaveStatistics(*player);
+    } else {
+        if (kind == "pCoins") player->coins = text;
+        else if (kind == "pName") player->name = text;
+        else if (kind == "language") player->language = text;
+        else if (kind == "country") player->country = text;
+        else player->loginType = text;
+        c.store.SaveProfile(*player);
+    }
     return RequestContext::Done();
 }
 
@@ -103,7 +109,6 @@ Json PlayerRequests::Score(RequestContext& c) {
     c.Authenticate(*player);
     RequestSignature::VerifyHash(hash, score, *player);
     c.store.AddResult(player->id, matchType, score == "+1");
-    c.store.SavePlayer(*player);
     return RequestContext::Done();
 }
 
@@ -113,7 +118,6 @@ Json PlayerRequests::Leaderboard(RequestContext& c) {
     if (!player) return RequestContext::UnknownPlayer();
     const bool isSigned = c.Authenticate(*player);
     RequestSignature::VerifyHash(hash, did, *player);
-    c.store.SavePlayer(*player);
 
     Json rows = Json::array();
     for (const auto& row : c.store.TopPlayers(kLeaderboardRows)) rows.push_back(Standing(row));
@@ -140,7 +144,7 @@ Json PlayerRequests::Register(RequestContext& c) {
     }
     auto player = c.store.PlayerByUid(uid);
     if (!isRegistration) {
-        if (player) c.Authenticate(*player), c.store.SavePlayer(*player);
+        if (player) c.Authenticate(*player);
         return {{"result", true}, {"userExist", player.has_value()}};
     }
     if (!player) {
@@ -153,7 +157,7 @@ Json PlayerRequests::Register(RequestContext& c) {
     player->country = update.country;
     player->language = update.language;
     player->loginType = update.loginType;
-    c.store.SavePlayer(*player);
+    c.store.SaveProfile(*player);
     Json data;
     if (isSigned) data["key"] = player->key;
     data.update(Json{{"dId", player->did}, {"name", player->name}});
@@ -191,7 +195,6 @@ Json PlayerRequests::SocialDetails(RequestContext& c) {
     if (!player) return RequestContext::UnknownPlayer();
     c.Authenticate(*player);
     for (const auto& [name, value] : details) c.store.SetDetail(player->id, name, value);
-    c.store.SavePlayer(*player);
     return RequestContext::Done();
 }
 

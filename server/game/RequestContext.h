@@ -21,10 +21,11 @@ struct RequestContext {
     std::int64_t nowMicros;
 
     // A player who has a key must have signed the request (403 otherwise);
-    // true when it was signed.
+    // true when it was signed. Its time is then stored as the player's last.
     bool Authenticate(Player& player, std::string_view signedBody) const {
         if (player.key.empty()) return false;
         RequestSignature::Verify(request, signedBody, player, nowMicros);
+        store.SaveSignedTime(player);
         return true;
     }
     bool Authenticate(Player& player) const { return Authenticate(player, request.body); }

@@ -16,7 +16,9 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
     }
     // The file holds every player's key: only its owner reads it.
     ::chmod(path.c_str(), 0600);
-    sqlite3_busy_timeout(db_, 5000);
+    // The server is the file's only user: holding it saves the file locks of every
+    // transaction and refuses a second server on the same folder.
+    Execute("PRAGMA locking_mode=EXCLUSIVE");
     Execute("PRAGMA journal_mode=WAL");
     Execute("PRAGMA synchronous=NORMAL");
     Execute("PRAGMA foreign_keys=ON");
@@ -34,11 +36,6 @@ void SqliteDatabase::Execute(const std::string& sql) {
         sqlite3_free(error);
         throw std::runtime_error("sqlite: " + message);
     }
-}
-
-void SqliteDatabase::ResetStatements() {
-    for (sqlite3_stmt* s = sqlite3_next_stmt(db_, nullptr); s; s = sqlite3_next_stmt(db_, s))
-        if (sqlite3_stmt_busy(s)) sqlite3_reset(s);
 }
 
 SqliteStatement& SqliteDatabase::Statement(const std::string& sql) {

@@ -1,9 +1,10 @@
 #pragma once
 // An open SQLite database file in WAL mode with synchronous=NORMAL: a
 // committed transaction survives the process being killed, though not a power
-// cut (the last commits may then be lost, never half of one). Statements are
-// prepared once and reused. Not safe for concurrent use; SqliteStorage
-// serialises it.
+// cut (the last commits may then be lost, never half of one). The file is held
+// exclusively from the first transaction on: another process cannot open it
+// meanwhile. Statements are prepared once and reused. Not safe for concurrent
+// use; SqliteStorage serialises it.
 
 #include <map>
 #include <memory>
@@ -25,9 +26,6 @@ public:
     // Runs SQL text of our own that takes no parameters (schema, BEGIN, COMMIT).
     void Execute(const std::string& sql);
     SqliteStatement& Statement(const std::string& sql);
-    // Ends every statement still stepping, so none keeps a read of an old
-    // snapshot open past its transaction.
-    void ResetStatements();
 
 private:
     sqlite3* db_ = nullptr;

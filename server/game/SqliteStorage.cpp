@@ -13,10 +13,8 @@ void SqliteStorage::Transact(const std::function<void(StorageTransaction&)>& wor
     try {
         SqliteTransaction transaction(db_);
         work(transaction);
-        db_.ResetStatements();
         db_.Statement("COMMIT").Bind().Run();
     } catch (...) {
-        db_.ResetStatements();
         db_.Execute("ROLLBACK");
         throw;
     }

@@ -53,17 +53,32 @@ std::int64_t SqliteTransaction::AddPlayer(const Player& p) {
     return id.Int(0);
 }
 
-void SqliteTransaction::SavePlayer(const Player& p) {
-    const Statistics& s = p.statistics;
-    db_.Statement("UPDATE players SET name = ?2, platform = ?3, country = ?4, language = ?5, login_type = ?6, "
-                  "coins = ?7, matches = ?8, wins = ?9, losses = ?10, wins_2p = ?11, wins_3p = ?12, wins_4p = ?13, "
-                  "presence_mode = ?14, presence_micros = ?15, last_signed_micros = ?16, reward_day = ?17, "
-                  "reward_collected_on = ?18 WHERE id = ?1")
-        .Bind(p.id, p.name, p.platform, p.country, p.language, p.loginType, p.coins, s.matches, s.wins, s.losses,
-              s.wins2p, s.wins3p, s.wins4p, p.presenceMode, p.presenceMicros, p.lastSignedMicros, p.rewardDay,
-              p.rewardCollectedOn)
-        .Run();
+template <class... Values>
+void SqliteTransaction::Update(const Player& player, const std::string& assignments, const Values&... values) {
+    db_.Statement("UPDATE players SET " + assignments + " WHERE id = ?1").Bind(player.id, values...).Run();
 }
+
+// Apart, so that a write touches only the index its columns are in.
+void SqliteTransaction::SaveProfile(const Player& p) {
+    Update(p, "name = ?2, platform = ?3, country = ?4, language = ?5, login_type = ?6, coins = ?7", p.name,
+           p.platform, p.country, p.language, p.loginType, p.coins);
+}
+
+void SqliteTransaction::SaveStatistics(const Player& p) {
+    const Statistics& s = p.statistics;
+    Update(p, "matches = ?2, wins = ?3, losses = ?4, wins_2p = ?5, wins_3p = ?6, wins_4p = ?7", s.matches, s.wins,
+           s.losses, s.wins2p, s.wins3p, s.wins4p);
+}
+
+void SqliteTransaction::SavePresence(const Player& p) {
+    Update(p, "presence_mode = ?2, presence_micros = ?3", p.presenceMode, p.presenceMicros);
+}
+
+void SqliteTransaction::SaveReward(const Player& p) {
+    Update(p, "reward_day = ?2, reward_collected_on = ?3", p.rewardDay, p.rewardCollectedOn);
+}
+
+void SqliteTransaction::SaveSignedTime(const Player& p) { Update(p, "last_signed_micros = ?2", p.lastSignedMicros); }
 
 void SqliteTransaction::SetDetail(std::int64_t playerId, const std::string& name, const std::string& value) {
     db_.Statement("INSERT INTO player_details (player_id, name, value) VALUES (?1, ?2, ?3) "
@@ -113,7 +128,10 @@ std::vector<Player> SqliteTransaction::TopPlayers(int limit) {
 }
 
 std::int64_t SqliteTransaction::Rank(const Player& p) {
-    auto& query = db_.Statement("SELECT COUNT(*) FROM players WHERE (-wins, losses, id) < (?1, ?2, ?3)")
+    // Three ranges of the standing index; one comparison of the three columns would scan the table.
+    auto& query = db_.Statement("SELECT (SELECT COUNT(*) FROM players WHERE -wins < ?1) + "
+                                "(SELECT COUNT(*) FROM players WHERE -wins = ?1 AND losses < ?2) + "
+                                "(SELECT COUNT(*) FROM players WHERE -wins = ?1 AND losses = ?2 AND id < ?3)")
                       .Bind(-p.statistics.wins, p.statistics.losses, p.id);
     query.Step();
     return 1 + query.Int(0);
@@ -140,9 +158,9 @@ void SqliteTransaction::AddReferral(const Referral& r) {
 }
 
 void SqliteTransaction::SaveReferral(const Referral& r) {
-    db_.Statement("UPDATE referrals SET referral_count = ?2, redeemed = ?3, redeemable = ?4, applied_code = ?5 "
-                  "WHERE player_id = ?1")
-        .Bind(r.playerId, r.referralCount, r.redeemed, r.redeemable, r.appliedCode)
+    db_.Statement("UPDATE referrals SET referral_count = ?2, redeemed = ?3, redeemable = ?4, is_blocked = ?5, "
+                  "applied_code = ?6 WHERE player_id = ?1")
+        .Bind(r.playerId, r.referralCount, r.redeemed, r.redeemable, r.isBlocked ? 1 : 0, r.appliedCode)
         .Run();
 }
 

@@ -15,7 +15,11 @@ public:
     std::optional<Player> PlayerByUid(const std::string& uid) override;
     std::optional<Player> PlayerByDid(const std::string& did) override;
     std::int64_t AddPlayer(const Player& player) override;
-    void SavePlayer(const Player& player) override;
+    void SaveProfile(const Player& player) override;
+    void SaveStatistics(const Player& player) override;
+    void SavePresence(const Player& player) override;
+    void SaveReward(const Player& player) override;
+    void SaveSignedTime(const Player& player) override;
     void SetDetail(std::int64_t playerId, const std::string& name, const std::string& value) override;
     std::optional<std::string> Detail(std::int64_t playerId, const std::string& name) override;
     void AddResult(std::int64_t playerId, const std::string& matchType, bool won) override;
@@ -29,6 +33,9 @@ public:
     void SaveReferral(const Referral& referral) override;
 
 private:
+    // UPDATE players SET <assignments> WHERE id = ?1, the values bound from ?2 on.
+    template <class... Values>
+    void Update(const Player& player, const std::string& assignments, const Values&... values);
     std::optional<Player> OnePlayer(const std::string& column, const std::string& value);
     static Player ReadPlayer(const SqliteStatement& row);
     std::optional<Referral> OneReferral(const std::string& column, const std::string& value);

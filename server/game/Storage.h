@@ -23,8 +23,14 @@ public:
     virtual std::optional<Player> PlayerByDid(const std::string& did) = 0;
     // Stores a new player and gives its id.
     virtual std::int64_t AddPlayer(const Player& player) = 0;
-    // Writes every field of an existing player.
-    virtual void SavePlayer(const Player& player) = 0;
+    // Each writes one group of an existing player's fields: the profile (name,
+    // platform, country, language, login type, coins), the statistics, the
+    // presence report, the daily-reward streak, the last signed request's time.
+    virtual void SaveProfile(const Player& player) = 0;
+    virtual void SaveStatistics(const Player& player) = 0;
+    virtual void SavePresence(const Player& player) = 0;
+    virtual void SaveReward(const Player& player) = 0;
+    virtual void SaveSignedTime(const Player& player) = 0;
 
     // A named text the client tells about a player (social details, login status).
     virtual void SetDetail(std::int64_t playerId, const std::string& name, const std::string& value) = 0;

@@ -89,6 +89,7 @@ TEST(GameServerProcess, ScoreReportsFromManyThreadsCountExactlyTheAnsweredOnes) 
     EXPECT_GT(answered, 0);
     EXPECT_EQ(answered + refused, 200);
 
+    server.Stop();
     game::SqliteStorage storage(server.dataDir() + "/game.sqlite3");
     storage.Transact([&](game::StorageTransaction& store) {
         EXPECT_EQ(store.ResultCount(store.PlayerByUid("device-a")->id, "4p", true), answered.load());

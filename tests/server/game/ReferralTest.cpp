@@ -2,8 +2,6 @@
 // whole fives; the server keeps the counts.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include "GameServerHarness.h"
 
 using namespace game;
@@ -118,10 +116,11 @@ TEST_F(Referrals, FriendsApplyACodeOnceAndTheOwnerRedeemsWholeFives) {
 TEST_F(Referrals, ABlockedPlayerRedeemsNothing) {
     Status(owner, ownerCode);
     for (int n = 0; n < 5; ++n) Apply(Friend(n), ownerCode);
-    sqlite3* db = nullptr;
-    sqlite3_open(h.folder.File("game.sqlite3").c_str(), &db);
-    sqlite3_exec(db, "UPDATE referrals SET is_blocked = 1 WHERE code = 'Own3rCodeAbc'", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    h.storage.Transact([&](StorageTransaction& store) {  // as an operator would
+        auto record = store.ReferralByCode(ownerCode);
+        record->isBlocked = true;
+        store.SaveReferral(*record);
+    });
     EXPECT_EQ(Status(owner, "")["isBlocked"], 1);
     EXPECT_EQ(Redeem(owner, ownerCode)["result"], false);
     EXPECT_EQ(Status(owner, "")["total_redeemable"], 5);

@@ -58,19 +58,11 @@ TEST(SqliteStorage, KeepsWhatCommittedAndNothingOfAFailedTransaction) {
     });
 }
 
-TEST(SqliteStorage, TwoConnectionsTakeTurnsWriting) {
-    // A read left stepping must not pin an old snapshot: the next write would then fail as "locked".
+TEST(SqliteStorage, ASecondOpenerOfTheFileIsRefused) {
     fixtures::ScratchFolder folder;
-    SqliteStorage server(folder.File("game.sqlite3")), byHand(folder.File("game.sqlite3"));
-    server.Transact([](StorageTransaction& store) { store.AddPlayer(NewPlayer("first")); });
-    for (const char* uid : {"a", "b", "c"}) {
-        server.Transact([&](StorageTransaction& store) {
-            ASSERT_TRUE(store.PlayerByUid("first"));
-            store.AddPlayer(NewPlayer(std::string("server-") + uid));
-        });
-        byHand.Transact([&](StorageTransaction& store) { store.AddPlayer(NewPlayer(std::string("hand-") + uid)); });
-    }
-    server.Transact([](StorageTransaction& store) { EXPECT_EQ(store.TopPlayers(10).size(), 7u); });
+    SqliteStorage server(folder.File("game.sqlite3"));
+    EXPECT_THROW(SqliteStorage{folder.File("game.sqlite3")}, std::runtime_error);
+    server.Transact([](StorageTransaction& store) { store.AddPlayer(NewPlayer("still-served")); });
 }
 
 TEST(SqliteStorage, RefusesAFileOfANewerSchema) {
