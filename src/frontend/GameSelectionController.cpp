@@ -82,7 +82,7 @@ void GameSelectionController::Start() {
     if (manager != nullptr) manager->videoAdsCounter = 0;
     if (_rewardSuccessfulScreen != nullptr) _rewardSuccessfulScreen->transform().localScale = {0, 0, 0};
     AssignPlayerCount();
-    if (AudioSources::_obj != nullptr) AudioSources::_obj->PlayAndStopIntroMusic();
+    if (AudioSources::_instance != nullptr) AudioSources::_instance->PlayAndStopIntroMusic();
     SetActive(_userGuideBtn, Settings() != nullptr && Settings()->isShowVideoGuideline == 1);
 }
 

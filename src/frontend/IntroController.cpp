@@ -78,7 +78,7 @@ void IntroController::OnDestroy() {
 
 void IntroController::Start() {
     InitVariables();
-    if (AudioSources::_obj != nullptr) AudioSources::_obj->PlayAndStopIntroMusic();
+    if (AudioSources::_instance != nullptr) AudioSources::_instance->PlayAndStopIntroMusic();
     SaveData::LoadSavedData();
 
     if (_moreCoinsBtn != nullptr) {

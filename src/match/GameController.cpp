@@ -75,7 +75,7 @@ void GameController::OnSceneLoaded() {
 }
 
 void GameController::Start() {
-    if (AudioSources::_obj != nullptr) AudioSources::_obj->StopIntroMusic();
+    if (AudioSources::_instance != nullptr) AudioSources::_instance->StopIntroMusic();
     SetActive(tapDisablePatch, false);
     if (Utility::_obj != nullptr) Utility::_obj->ToastMessageObject = _toastObj;
     doVibrate = false;

@@ -61,7 +61,7 @@ void GameController::ShowGameOverScreen(const std::string&) {
     PlayerPrefs::SetInt("TOTAL_GAMEPLAY", played);
     const int every = gm != nullptr ? gm->ratePopupOccurance : 2;
     ratePopupDue_ = PlayerPrefs::GetInt("APP_RATED") == 0 && every > 0 && played % every == 0;
-    if (AudioSources::_obj != nullptr) AudioSources::_obj->PlayAndStopIntroMusic();
+    if (AudioSources::_instance != nullptr) AudioSources::_instance->PlayAndStopIntroMusic();
     SaveData::SaveLocalData();
     SetActive(tapDisablePatch, true);
     StartCoroutine(CallFunctionWithDelay(1.5f, [this] { ShowVideoAdWithDelay(); }));

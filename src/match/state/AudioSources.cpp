@@ -7,11 +7,11 @@
 #include "prefs/PlayerPrefs.h"
 
 void AudioSources::Awake() {
-    PersistentInstance::Claim(_obj, this);
+    PersistentInstance::Claim(_instance, this);
 }
 
 void AudioSources::OnDestroy() {
-    if (_obj == this) _obj = nullptr;
+    if (_instance == this) _instance = nullptr;
 }
 
 void AudioSources::PlayAndStopIntroMusic() {

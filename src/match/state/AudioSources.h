@@ -13,7 +13,7 @@ class AudioSource;
 
 class AudioSources : public engine::Behaviour {
 public:
-    static inline thread_local AudioSources* _obj = nullptr;
+    static inline thread_local AudioSources* _instance = nullptr;
 
     // The scene's music sources; none: the music is only tracked.
     media::AudioSource* _bgMusic = nullptr;

@@ -14,7 +14,7 @@ using prefs::PlayerPrefs;
 class Music : public fixtures::MenuFixture {
 protected:
     Music() { Boot(); }
-    static AudioSources& Player() { return *AudioSources::_obj; }
+    static AudioSources& Player() { return *AudioSources::_instance; }
     static int Started(const char* clip) {
         return media::SilentAudioDevice::Current()->Count(media::AudioAction::Play, clip);
     }
@@ -36,6 +36,22 @@ TEST_F(Music, TheBackgroundMusicPlaysOnTheIntroAndTheSelectionOnceAndOnlyWithMus
     Open("GameSelection");
     EXPECT_TRUE(Player()._bgMusic->isPlaying());
     EXPECT_EQ(Started("BackgroundMusic"), 2) << "switched back on: from the beginning";
+}
+
+TEST_F(Music, TheBoardStopsTheMusicOnItsFirstFrameAndPlaysOnlyItsIntroTwoSecondsAfterTheLoad) {
+    Open("IntroScreen");
+    ASSERT_TRUE(Player()._bgMusic->isPlaying());
+    GameObj::modeSelected = "LocalMode";
+    Open("LudoBoard");
+    EXPECT_FALSE(Player()._bgMusic->isPlaying());
+    auto& device = *media::SilentAudioDevice::Current();
+    device.Clear();
+    host.RunFor(1.5);
+    EXPECT_EQ(Started("Intro"), 0);
+    host.RunFor(0.6);
+    EXPECT_EQ(Started("Intro"), 1);
+    EXPECT_EQ(Started("BackgroundMusic"), 0);
+    EXPECT_FALSE(Player().reelMusic->isPlaying());
 }
 
 TEST_F(Music, TheReelMusicFollowsTheMusicSwitchAndStops) {
