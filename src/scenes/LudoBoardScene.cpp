@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "frontend/ButtonController.h"
 #include "match/AnimationController.h"
+#include "match/DiceCheatController.h"
 #include "match/DiceController.h"
 #include "match/GameController.h"
 #include "match/GenericAlgorithm.h"
@@ -20,18 +21,20 @@
 #include "match/rules/Board.h"
 #include "match/state/AudioController.h"
 #include "match/state/EscapeEvent.h"
-#include "match/state/HexConverter.h"
 #include "media/AnimationClip.h"
 #include "media/Animator.h"
 #include "media/AnimatorController.h"
 #include "online/MultiplayerController.h"
 #include "online/NetworkManager.h"
 #include "prefs/PlayerPrefs.h"
+#include "scenes/RatePopup.h"
+#include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/EventSystem.h"
 #include "ui/Image.h"
+#include "ui/InputField.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
 
@@ -157,6 +160,21 @@ GameObject* MakeIconButton(const std::string& name, GameObject* parent, Vector2 
     return o;
 }
 
+// The developer die's field: a typed face for the next throw.
+GameObject* MakeDiceCheat(GameObject* canvas) {
+    GameObject* o = Make("DiceCheat", canvas, {0, -880}, {160, 70});
+    SceneKit::Picture(o, "Panel_Dark");
+    auto* field = o->AddComponent<ui::InputField>();
+    field->contentType = ui::InputField::ContentType::IntegerNumber;
+    field->characterLimit = 1;
+    field->textComponent = SceneKit::Label(o, "Text", "", 40, {}, {140, 60});
+    auto* cheat = o->AddComponent<DiceCheatController>();
+    field->onSelect.AddListener([cheat](const std::string&) { cheat->OnDiceCheatSelected(); });
+    field->onDeselect.AddListener([cheat](const std::string&) { cheat->OnDiceCheatDeselected(); });
+    field->onEndEdit.AddListener([cheat](const std::string&) { cheat->SetDiceValue(); });
+    return o;
+}
+
 // A settings switch with its check mark and label.
 GameObject* MakeSwitch(const std::string& name, const std::string& label, GameObject* parent, Vector2 at) {
     GameObject* o = Make(name, parent, at, {80, 40});
@@ -206,7 +224,8 @@ void BuildBoard() {
         const Vector2 yard = kYard[j - 1];
         Make("layout" + std::to_string(j), board, CellToBoard({yard.x + 2.5f, yard.y + 2.5f}),
              {6 * kSquareSize, 6 * kSquareSize});
-        AddImage(board->Find("layout" + std::to_string(j)), HexConverter::ColorStringToColor(GameObj::COLORS[j - 1]));
+        // White: the corner's colour is its sprite's, which the set-up picks.
+        AddImage(board->Find("layout" + std::to_string(j)), engine::Color::White());
     }
     for (int j = 1; j <= 4; ++j) {
         const Vector2 yard = kYard[j - 1];
@@ -256,7 +275,7 @@ void BuildBoard() {
             p->startAt = rules::kStart[j - 1];
             p->finalHomeStartAt = rules::kHomeColumn[j - 1];
             p->finalHomeAt = rules::kFinal[j - 1];
-            AddImage(Make("Player", token, {}, {32, 32}), HexConverter::ColorStringToColor(GameObj::COLORS[j - 1]));
+            AddImage(Make("Player", token, {}, {32, 32}), engine::Color::White());
             GameObject* pointer = Make("Indicator", token, {0, 30}, {20, 20});
             AddImage(pointer, engine::Color::White());
             pointer->SetActive(false);
@@ -333,13 +352,13 @@ void BuildBoard() {
     gc->GameLoadingScreen = loading;
 
     gc->pauseBtn = MakeButton("PauseButton", canvas, {0, 880}, "Icon_Pause", {90, 90});
-    OnTap(gc->pauseBtn, [gc](GameObject*) { gc->ShowPauseScreen(); });
+    gc->pauseBtn->GetComponent<ui::Button>()->onClick.AddListener(Handler(&ButtonController::OnPauseClicked));
     gc->returnBtn = MakeButton("ReturnButton", canvas, {-450, 880}, "Icon_Back", {90, 90});
     gc->winnerDetailsBtn = MakeButton("WinnerDetailsButton", canvas, {450, 880}, "Icon_Info", {90, 90});
     gc->removePlayerBtn = MakeButton("RemovePlayerButton", canvas, {450, 880}, "Icon_User", {90, 90});
     OnTap(gc->removePlayerBtn, [gc](GameObject*) { gc->ShowRemoveButtonScreen(); });
     gc->removePlayerBtn->SetActive(false);  // pass-and-play shows it
-    gc->diceCheat = MakeText("DiceCheat", canvas, {0, -880});
+    gc->diceCheat = MakeDiceCheat(canvas);
 
     auto screen = [&](const char* name) {
         GameObject* o = Make(name, canvas);
@@ -436,8 +455,7 @@ void BuildBoard() {
             OnTap(button, [gc, answer = std::string(answer)](GameObject*) { gc->OnYesNoButtonClicked(answer); });
         }
     }
-    gc->RateUsScreen = screen("RateUsScreen");
-    Make("starContainer", Make("starAnimation", Make("Frame", gc->RateUsScreen)));
+    gc->RateUsScreen = RatePopup::Build("RateUsScreen", canvas, Handler(&ButtonController::OnRateNowClicked));
     gc->GameOverSS = screen("GameOverSS");
     Make("ss", gc->GameOverSS);
     gc->WinCup = Make("WinCup", frame, {0, 50}, {120, 120});

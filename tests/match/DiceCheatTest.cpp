@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/BoardFixture.h"
+#include "match/state/BuildSettings.h"
+#include "ui/EventSystem.h"
 #include "ui/InputField.h"
 
 namespace {
@@ -34,6 +36,22 @@ TEST(DiceCheat, SelectingEmptiesTheFieldAndLeavingItSetsTheNextThrowToAWholeNumb
             cheat->SetDiceValue();
         EXPECT_EQ(gc.diceNum, c.diceNum) << '"' << c.typed << '"';
     }
+}
+
+TEST(DiceCheat, TheBoardsDeveloperFieldTakesATypedFaceWhenTheSwitchIsOn) {
+    fixtures::BoardFixture board("LocalMode", 2, 1, [] { BuildSettings::instance->diceCheatOn = true; });
+    ASSERT_TRUE(board.WaitForTheBoard());
+    GameController& gc = board.gc();
+    ASSERT_TRUE(gc.diceCheat->activeSelf());
+    auto* field = gc.diceCheat->GetComponent<ui::InputField>();
+    field->SetText("3");
+    ASSERT_TRUE(board.host.Tap("Canvas/DiceCheat"));
+    EXPECT_EQ(field->text(), "") << "selecting empties it";
+    board.host.input().TypeText("5");
+    board.Step(2);
+    ui::EventSystem::current().SetSelectedGameObject(nullptr);  // the field is left
+    EXPECT_EQ(gc.diceNum, 5);
+    BuildSettings::instance->diceCheatOn = false;
 }
 
 }  // namespace

@@ -128,14 +128,20 @@ TEST_F(LocalResults, AMatchEndedByRemovalsShowsPlacesWithoutTimesOrCrown) {
     }
 }
 
-TEST(Results, TheRatingPopupFollowsTheTapReleaseAndRewardsOnce) {
-    BoardFixture board("LocalMode", 2);
-    ASSERT_TRUE(board.WaitForTheBoard());
+// The results of the match after `played` earlier ones, opened with no turn pending.
+GameController& OpenResults(BoardFixture& board, int played) {
+    EXPECT_TRUE(board.WaitForTheBoard());
     GameController& gc = board.gc();
     gc.CancelInvoke("setDice");
-    PlayerPrefs::SetInt("TOTAL_GAMEPLAY", 1);
-    PlayerPrefs::SetString("UserCoins", "0");
+    PlayerPrefs::SetInt("TOTAL_GAMEPLAY", played);
     gc.ShowGameOverScreen("");
+    return gc;
+}
+
+TEST(Results, TheRatingPopupFollowsTheTapReleaseAndRewardsOnce) {
+    BoardFixture board("LocalMode", 2);
+    PlayerPrefs::SetString("UserCoins", "0");
+    GameController& gc = OpenResults(board, 1);
     EXPECT_EQ(PlayerPrefs::GetInt("TOTAL_GAMEPLAY"), 2);
     EXPECT_TRUE(gc.tapDisablePatch->activeSelf());
     board.RunFor(1.95);
@@ -160,6 +166,36 @@ TEST(Results, TheRatingPopupFollowsTheTapReleaseAndRewardsOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt("APP_RATED"), 1);
     gc.HideAppRatingPopup();  // a second close rewards nothing
     EXPECT_EQ(GameManager::ReadBalance(), 1000);
+}
+
+TEST(Results, EverySecondMatchTheResultsAskForARatingUntilThePlayerRated) {
+    for (int played = 1; played <= 7; ++played) {
+        SCOPED_TRACE(played);
+        BoardFixture board("LocalMode", 2);
+        PlayerPrefs::SetInt("APP_RATED", played == 7 ? 1 : 0);
+        GameController& gc = OpenResults(board, played - 1);
+        board.RunFor(3);
+        const bool asked = played % 2 == 0;
+        EXPECT_EQ(gc.RateUsScreen->activeSelf(), asked);
+        EXPECT_EQ(GameObj::screenName, asked ? "RateUsPopUp" : "GameoverScreen");
+    }
+}
+
+TEST(Results, TheBoardsRatingPopupHasItsStarsAndButtonsAndLaterClosesIt) {
+    BoardFixture board("LocalMode", 2);
+    GameController& gc = OpenResults(board, 1);
+    board.RunFor(3);
+    ASSERT_EQ(GameObj::screenName, "RateUsPopUp");
+    for (const char* part : {"Frame/Title", "Frame/starAnimation/starContainer/star5", "Frame/RateNowButton",
+                             "Frame/LaterButton", "Frame/NeverButton"})
+        EXPECT_NE(gc.RateUsScreen->Find(part), nullptr) << part;
+    // No store page here: the rate button says so and pays nothing.
+    ASSERT_TRUE(board.host.Tap("Canvas/RateUsScreen/Frame/RateNowButton"));
+    EXPECT_FALSE(GameManager::_obj->isRateClicked);
+    ASSERT_TRUE(board.host.Tap("Canvas/RateUsScreen/Frame/LaterButton"));
+    board.RunFor(0.5);
+    EXPECT_FALSE(gc.RateUsScreen->activeSelf());
+    EXPECT_EQ(GameObj::screenName, "GameoverScreen");
 }
 
 TEST(Results, TheAdvertisementAlternatesAVideoWithTwoInterstitials) {
