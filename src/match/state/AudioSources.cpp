@@ -7,6 +7,8 @@
 #include "prefs/PlayerPrefs.h"
 
 void AudioSources::Awake() {
+    // The player search starts the reel by name, half a second after it opens.
+    Method("PlayReelMusic", [this] { PlayReelMusic(); });
     PersistentInstance::Claim(_instance, this);
 }
 

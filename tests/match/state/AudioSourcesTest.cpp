@@ -57,8 +57,9 @@ TEST_F(Music, TheBoardStopsTheMusicOnItsFirstFrameAndPlaysOnlyItsIntroTwoSeconds
 TEST_F(Music, TheReelMusicFollowsTheMusicSwitchAndStops) {
     AudioSources& player = Player();
     ASSERT_NE(player.reelMusic, nullptr);
-    player.PlayReelMusic();
-    EXPECT_TRUE(player.reelMusic->isPlaying());
+    player.Invoke("PlayReelMusic", 0.5f);
+    host.RunFor(0.6);
+    EXPECT_TRUE(player.reelMusic->isPlaying()) << "started by name";
     EXPECT_EQ(Started("SearchMusic"), 1);
     player.StopReelMusic();
     EXPECT_FALSE(player.reelMusic->isPlaying());
