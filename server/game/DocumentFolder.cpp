@@ -29,7 +29,7 @@ DocumentFolder::DocumentFolder(const std::string& folder, const std::string& pub
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (!entry.is_regular_file()) continue;
         const auto stem = entry.path().stem().string(), extension = entry.path().extension().string();
-        if (!PictureStore::ValidUid(stem)) continue;
+        if (!PictureStore::ValidUid(stem)) continue;  // names follow the uids' plain pattern
         if (extension == ".json") {
             std::string text = ReadAll(entry.path());
             ReplaceAll(text, "${BASE}", publicBase);

@@ -2,10 +2,15 @@
 // One HTTP request as the request handling sees it, and its reply; the HTTP
 // front end fills the one and sends the other.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace game {
+
+// The largest bodies read: a JSON request, and a picture upload (whole form).
+constexpr std::size_t kMaxJsonBody = 64 * 1024;
+constexpr std::size_t kMaxUploadBody = 256 * 1024;
 
 struct Request {
     std::string method;

@@ -69,7 +69,7 @@ Reply GameServer::UploadPicture(const Request& request) {
     const std::string& uid = *request.upload->uid;
     const std::string& png = *request.upload->picture;
     if (!PictureStore::ValidUid(uid)) throw RequestError(400, "\"uid\" must be 1 to 64 of A-Z, a-z, 0-9, _ and -");
-    if (png.size() > kMaxPictureBody) throw RequestError(413, "the picture is larger than 256 KiB");
+    if (png.size() > kMaxUploadBody) throw RequestError(413, "the picture is larger than 256 KiB");
     if (auto problem = PictureStore::CheckPng(png); !problem.empty()) throw RequestError(400, problem);
     const JsonBody noBody("{}");
     Json reply;

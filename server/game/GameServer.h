@@ -22,9 +22,6 @@ namespace game {
 
 class GameServer {
 public:
-    static constexpr std::size_t kMaxJsonBody = 64 * 1024;
-    static constexpr std::size_t kMaxPictureBody = 256 * 1024;
-
     // "/" + a path of net::GameServerPaths.
     static std::string Path(const char* path) { return std::string("/") + path; }
 

@@ -40,7 +40,7 @@ HttpServer::HttpServer(const std::string& host, int port, int threads, double ra
     : server_(std::make_unique<httplib::Server>()) {
     if (rateLimit > 0) limiter_ = std::make_unique<AddressRateLimiter>(rateLimit, clock);
     server_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    server_->set_payload_max_length(256 * 1024);
+    server_->set_payload_max_length(kMaxUploadBody);
     server_->set_keep_alive_max_count(100000);
     // A reply's header and body go out in separate writes; without this a kept-alive
     // client waits for the delayed acknowledgement of the first.

@@ -12,7 +12,7 @@ namespace {
 struct Case {
     const char* name;
     const char* path;
-    const char* body;  // ${uid}, ${did}, ${hashDid} and ${hashWin} stand for the player's values
+    const char* body;  // ${uid}, ${did}, ${hashDid}, ${hashWin}, ${hash786}, ${hash123}: the player's values
     bool isSigned;
     int status;
     int result;  // 1 true, 0 false, -1 not looked at
@@ -84,6 +84,16 @@ const Case kCases[] = {
     {"socialDetailsMissingId", "/fbUserDetails.php",
      R"({"uid":"${uid}","fb_name":"A","fb_email":"a@b.c","fb_gender":"","fb_img_url":"http://g/1"})", true, 400, 0},
     {"socialPicture", "/fbUserDetails.php", R"({"uid":"${uid}","fb_img_url":"http://g/1/picture"})", true, 200, 1},
+    {"rewardStatus", "/dailyRewards.php",
+     R"({"hash":"${hash786}","dId":"${did}","pName":"A","hash_str":"786","spinComplete":"0"})", true, 200, 1},
+    {"rewardCollect", "/dailyRewards.php",
+     R"({"hash":"${hash123}","dId":"${did}","pName":"A","hash_str":"123","spinComplete":"1"})", true, 200, 1},
+    {"rewardCollectWithStatusHash", "/dailyRewards.php",
+     R"({"hash":"${hash786}","dId":"${did}","pName":"A","hash_str":"123","spinComplete":"1"})", true, 403, 0},
+    {"rewardCodesDisagree", "/dailyRewards.php",
+     R"({"hash":"${hash123}","dId":"${did}","pName":"A","hash_str":"123","spinComplete":"0"})", true, 400, 0},
+    {"rewardUnknownPlayer", "/dailyRewards.php",
+     R"({"hash":"x","dId":"nobody","pName":"A","hash_str":"786","spinComplete":"0"})", true, 200, 0},
     {"notJson", "/updateEntry.php", "uid=1", true, 400, 0},
     {"notAnObject", "/updateEntry.php", R"(["${uid}"])", true, 400, 0},
     {"unknownPath", "/deleteEverything.php", R"({"uid":"${uid}"})", true, 404, 0},
@@ -91,7 +101,8 @@ const Case kCases[] = {
 
 std::string Fill(std::string text, const Account& a) {
     const std::pair<std::string, std::string> values[] = {
-        {"${uid}", a.uid}, {"${did}", a.did}, {"${hashDid}", a.HashOf(a.did)}, {"${hashWin}", a.HashOf("+1")}};
+        {"${uid}", a.uid},          {"${did}", a.did},          {"${hashDid}", a.HashOf(a.did)},
+        {"${hashWin}", a.HashOf("+1")}, {"${hash786}", a.HashOf("786")}, {"${hash123}", a.HashOf("123")}};
     for (const auto& [from, to] : values)
         for (auto at = text.find(from); at != std::string::npos; at = text.find(from)) text.replace(at, from.size(), to);
     return text;
@@ -106,7 +117,8 @@ std::string Snapshot(GameServerHarness& h, const std::string& uid) {
         text = p->name + "|" + p->country + "|" + p->language + "|" + p->loginType + "|" + p->coins + "|" +
                std::to_string(s.matches) + "|" + std::to_string(s.wins) + "|" + std::to_string(p->presenceMode) +
                "|" + std::to_string(p->lastSignedMicros) + "|" + std::to_string(store.ResultCount(p->id, "2p", true)) +
-               "|" + store.Detail(p->id, "loginstatus").value_or("-") + "|" + store.Detail(p->id, "fb_id").value_or("-");
+               "|" + store.Detail(p->id, "loginstatus").value_or("-") + "|" + store.Detail(p->id, "fb_id").value_or("-") +
+               "|" + std::to_string(p->rewardDay);
     });
     return text;
 }
