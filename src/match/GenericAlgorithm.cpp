@@ -21,7 +21,7 @@ int GenericAlgorithm::getBestPlayerPieceToMove() {
     for (int i = 0; i < count; ++i) pieces[i] = activePlayers[i]->pieceNumber;
     rules::ChoiceMarks marks{isKilling, isWin};
     const int chosen = rules::ChooseAmong(gameController->match(), Seat(activePlayers.front()), gameController->diceNum,
-                                          pieces.data(), count, marks, false);
+                                          pieces.data(), count, marks);
     isKilling = marks.capture;
     isWin = marks.homeColumn;
     return chosen;
@@ -30,7 +30,7 @@ int GenericAlgorithm::getBestPlayerPieceToMove() {
 int GenericAlgorithm::calculateScore(PlayerController* p) {
     rules::ChoiceMarks marks{isKilling, isWin};
     const int score =
-        rules::ScoreMove(gameController->match(), Seat(p), p->pieceNumber, gameController->diceNum, marks, false);
+        rules::ScoreMove(gameController->match(), Seat(p), p->pieceNumber, gameController->diceNum, marks);
     isKilling = marks.capture;
     isWin = marks.homeColumn;
     return score;

@@ -44,7 +44,8 @@ TEST(RulesDifferential, TheBoardPlaysBackTheRulesMoveForMove) {
 }
 
 // The first 60 throws of seeded matches by taps, as the board's own draw
-// threw them before the rules took the decisions.
+// threw them before the rules took the decisions (against the computer, as
+// far as the computer chose alike).
 TEST(RulesDifferential, SeededMatchesThrowAsBefore) {
     struct Seeded {
         const char* mode;
@@ -56,7 +57,8 @@ TEST(RulesDifferential, SeededMatchesThrowAsBefore) {
              Seeded{"LocalMode", 4, 7, "131536555265461621222541116642536255141531662616616561421312"},
              Seeded{"LocalMode", 3, 9, "326161622652362136522624265636342523235563544564543251531225"},
              Seeded{"ComputerMode", 4, 3, "356536336212613454526166425565542455326526643432552563631614"},
-             Seeded{"ComputerMode", 2, 5, "611422652526554121342366261313562215326622464523544235564362"},
+             // The computer's home-column bonus changed a choice after the 42nd throw.
+             Seeded{"ComputerMode", 2, 5, "611422652526554121342366261313562215326622134423544251564362"},
          }) {
         fixtures::BoardFixture board(t.mode, t.seats, t.seed);
         GameController& gc = board.gc();

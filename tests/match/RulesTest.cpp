@@ -281,6 +281,22 @@ TEST(Computer, ASixWithTokensInBaseBringsOutTheLowestOne) {
     EXPECT_EQ(board.Token(3, 0)->score, 10);
 }
 
+// Throw 3 for the green computer seat: piece 0 (place 10) lands on safe
+// square 39 and scores 4; piece 1 (place 49) lands in its home column, 4 and
+// the home-column bonus.
+TEST(Computer, ALandingInTheHomeColumnIsPreferred) {
+    BoardFixture board("ComputerMode", 2);
+    GameController& gc = board.gc();
+    gc.CancelInvoke("setDice");
+    board.Place(board.Token(3, 0), 10);
+    board.Place(board.Token(3, 1), 49);
+    gc.currentTurn = 1;
+    ASSERT_TRUE(board.SyncRules());
+    gc.diceNum = 3;
+    EXPECT_EQ(gc.SelectPieceViaGA("GREEN"), 1);
+    EXPECT_TRUE(gc.genericAlgo->isWin);
+}
+
 TEST(Computer, TiesKeepTheLowerPieceAndDangerBehindWrapsTheLoop) {
     BoardFixture board("ComputerMode", 2);
     GameController& gc = board.gc();

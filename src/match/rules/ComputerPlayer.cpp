@@ -26,7 +26,7 @@ int CandidatePieces(const Match& match, int seat, int throwValue, Match::Pieces&
     return count;
 }
 
-int ScoreMove(const Match& match, int seat, int piece, int throwValue, ChoiceMarks& marks, bool homeColumnBonus) {
+int ScoreMove(const Match& match, int seat, int piece, int throwValue, ChoiceMarks& marks) {
     if (marks.capture || marks.homeColumn) return 0;
     const int place = match.place(seat, piece);
     if (place == kHomeScore) return -9;
@@ -41,7 +41,7 @@ int ScoreMove(const Match& match, int seat, int piece, int throwValue, ChoiceMar
         marks.capture = true;
     }
     if (reach > kHomeScore) return -7;
-    if (homeColumnBonus && reach > kLastLoopScore && reach < kHomeScore) {
+    if (reach > kLastLoopScore && reach < kHomeScore) {
         score += 4;
         marks.homeColumn = true;
     }
@@ -59,12 +59,11 @@ int ScoreMove(const Match& match, int seat, int piece, int throwValue, ChoiceMar
     return score;
 }
 
-int ChooseAmong(const Match& match, int seat, int throwValue, const int* pieces, int count, ChoiceMarks& marks,
-                bool homeColumnBonus) {
+int ChooseAmong(const Match& match, int seat, int throwValue, const int* pieces, int count, ChoiceMarks& marks) {
     int best = -10;
     int chosen = pieces[0];
     for (int i = 0; i < count; ++i) {
-        const int score = ScoreMove(match, seat, pieces[i], throwValue, marks, homeColumnBonus);
+        const int score = ScoreMove(match, seat, pieces[i], throwValue, marks);
         if (score > best) {
             best = score;
             chosen = pieces[i];

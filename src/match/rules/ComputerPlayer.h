@@ -26,11 +26,8 @@ struct ChoiceMarks {
 };
 
 int CandidatePieces(const Match& match, int seat, int throwValue, Match::Pieces& out);
-// Without `homeColumnBonus` the +4 is never given (the board's choice so far).
-int ScoreMove(const Match& match, int seat, int piece, int throwValue, ChoiceMarks& marks,
-              bool homeColumnBonus = true);
-int ChooseAmong(const Match& match, int seat, int throwValue, const int* pieces, int count, ChoiceMarks& marks,
-                bool homeColumnBonus = true);
+int ScoreMove(const Match& match, int seat, int piece, int throwValue, ChoiceMarks& marks);
+int ChooseAmong(const Match& match, int seat, int throwValue, const int* pieces, int count, ChoiceMarks& marks);
 int BestPiece(const Match& match, int seat, int throwValue);
 int LowestBasePiece(const Match& match, int seat, int throwValue);
 
