@@ -214,6 +214,7 @@ public:
     void PlayerToRemoveFromBoard(const TokenSet& player);
 
     // ---- token presentation ----
+    void PlaceTokensFromRules();
     void CheckTilesContainsMorePlayer();
     void CheckUpwardDownwardTiles();
     void ResizeActivePlayers(std::vector<PlayerController*>& movablePlayer);

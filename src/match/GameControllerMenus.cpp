@@ -221,6 +221,11 @@ void GameController::RemovePlayer(int pNum, bool) {
         // the walk back of its captured token. The phase ends here as that
         // move would have ended it; another seat's move runs to its end.
         if (interrupted || (seat == currentTurn && animating_ == nullptr)) {
+            // What the cut move did to other seats (a capture) shows at once.
+            if (seat == move_.seat) {
+                if (move_.seatFinished) winnerTurnList.push_back(seat);
+                PlaceTokensFromRules();
+            }
             deactiveAllPlayers();
             changePlayer();
         }

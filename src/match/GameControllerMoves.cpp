@@ -205,10 +205,10 @@ void GameController::ShowTrophy(int corner, int rank) {
     if (auto* image = trophy->GetComponent<ui::Image>()) image->sprite = winTrophy[rank - 1];
 }
 
-// The rest of the rules' finish order after the seats that finished.
+// The rules' finish order, the seats still playing after the finishers.
 void GameController::CompleteFinishOrder() {
-    const std::vector<int>& order = match_->finishOrder();
-    for (size_t i = winnerList.size(); i < order.size(); ++i) winnerList.push_back(SeatEntry(order[i]));
+    winnerList.clear();
+    for (int seat : match_->finishOrder()) winnerList.push_back(SeatEntry(seat));
 }
 
 bool GameController::CheckForPlayerWin(bool isCompPlayer) {

@@ -10,6 +10,7 @@
 #include "match/BoardHelpers.h"
 #include "match/PlayerController.h"
 #include "match/TileController.h"
+#include "match/rules/Board.h"
 #include "match/state/HexConverter.h"
 #include "tween/Tweens.h"
 
@@ -17,6 +18,26 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using namespace match;
+
+// Every token still at the table where the rules have it, the squares' lists
+// in the rules' arrival order, laid out.
+void GameController::PlaceTokensFromRules() {
+    for (GameObject* tile : tiles) tile->GetComponent<TileController>()->listOfPlayer.clear();
+    for (int square = 0; square < static_cast<int>(tiles.size()); ++square) {
+        const rules::SquareTokens& on = match_->tokensOn(square);
+        for (int i = 0; i < on.size(); ++i) {
+            PlayerController* p = getPlayer(on[i].piece, playerColor[on[i].seat]);
+            const int place = match_->place(on[i].seat, on[i].piece);
+            p->activated = place != rules::kInBase;
+            p->score = p->activated ? place : 0;
+            p->isAtFinalPath = place > rules::kLastLoopScore;
+            p->atFinalHome = place == rules::kHomeScore;
+            p->boardPoint = square;
+            tileAt(square)->listOfPlayer.push_back(p);
+        }
+    }
+    CheckTilesContainsMorePlayer();
+}
 
 void GameController::CheckTilesContainsMorePlayer() {
     for (GameObject* tile : tiles) {

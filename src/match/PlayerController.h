@@ -20,7 +20,7 @@ public:
     bool activated = false;
     bool isAtFinalPath = false;
     bool atFinalHome = false;
-    int playerTotalMoves = 0;  // forced-six counter; token 0 of a seat only
+    int playerTotalMoves = 0;  // the seat's forced-six counter as the rules keep it; token 0 only
     std::string color;
     float jumpFactor = 25;
     GameController* gameController = nullptr;

@@ -199,6 +199,19 @@ TEST_F(Removal, TheMovingSeatsRemovalPassesTheTurnOnce) {
     EXPECT_NE(board.WaitingDie(), nullptr);
 }
 
+TEST_F(Removal, TheMovingSeatsRemovalStillSendsItsCaptureHome) {
+    // Corner 2's token on square 14 (its score 1); corner 1 is on its way there.
+    board.Place(board.Token(2, 0), 1);
+    Move(10, 4);
+    board.Step(3);
+    Remove(1);
+    ASSERT_TRUE(board.host.RunUntil([&] { return board.WaitingDie() != nullptr; }, 3));
+    EXPECT_EQ(gc.currentTurn, 1);
+    EXPECT_FALSE(board.Token(2, 0)->activated);
+    EXPECT_EQ(board.BoardProblems(), "");
+    EXPECT_EQ(board.RulesProblems(), "");
+}
+
 TEST_F(Removal, TheRemovalOfATokenWalkingBackGivesTheCaptorItsBonus) {
     // Corner 2's token on square 14 (its score 1); corner 1 lands there.
     board.Place(board.Token(2, 0), 1);

@@ -10,22 +10,24 @@
 //    except once the match is over, when it stays the last mover.
 //  - Draw: the throw of a seat's turn start. Values that would put one of the
 //    seat's tokens exactly on another of its own on an unsafe loop square are
-//    left out; `source` gives an index among the rest (Range(0, count)), or a
-//    plain die (Range(1, 7)) when none is left. A typed value 1..6 is kept
-//    without drawing; other typed values are ignored. Then the forced-six
-//    counter: a seat with every token in base whose counter has reached 7
-//    throws a six and the counter restarts; otherwise the counter counts the
-//    draw.
-//  - MovablePieces: with a six a token in base or one that fits (place + 6
-//    <= 56), otherwise a token out of base that fits. AutomaticPiece: the
-//    piece moved without a choice (the only movable one, or the first when all
-//    stand on one square), else -1. IsLegalChoice: movable and not automatic.
+//    left out (AllowedThrows gives the rest); `source` gives an index among
+//    them (Range(0, count)), or a plain die (Range(1, 7)) when none is left.
+//    A typed value 1..6 is kept without drawing; other typed values are
+//    ignored. Then the forced-six counter: a seat with every token in base
+//    whose counter has reached 7 throws a six and the counter restarts;
+//    otherwise the counter counts the draw.
+//  - CanMove, MovablePieces: with a six a token in base or one that fits
+//    (place + 6 <= 56), otherwise a token out of base that fits.
+//    AutomaticPiece: the piece moved without a choice (the only movable one,
+//    or the first when all stand on one square), else -1. IsLegalChoice:
+//    movable and not automatic.
 //  - Apply(seat, throw, piece) commits a move of the seat to move and returns
 //    what it did: piece -1 when nothing can move, else a movable piece. It
 //    refuses (nullopt, nothing changed) anything else, and every move once
 //    the match is over. Capture: on an unsafe square, the first token in
 //    arrival order of another seat goes back to its base. Bonus: a six, a
-//    capture or a token home, but none for the seat's fourth token home.
+//    capture or a token home, but none for the seat's fourth token home
+//    nor for a throw that moves nothing.
 //    Finishing: against the computer the first seat home ends the match;
 //    otherwise the match ends when one seat is left playing, and the seats
 //    not listed and not removed follow in seat order.
