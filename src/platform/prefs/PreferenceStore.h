@@ -34,8 +34,8 @@ public:
     const std::string& path() const { return path_; }
 
     // Replaces the contents with the file's. False when the file existed but
-    // was unusable (the store is then empty); a missing file is a fresh
-    // install and loads as empty.
+    // was damaged or unusable (the store then holds what could be saved from
+    // it, as above); a missing file is a fresh install and loads as empty.
     bool Load();
     // Writes the file when anything changed since the last write. False when
     // the write failed; the store then stays dirty and retries next time.
