@@ -7,6 +7,7 @@
 #include <random>
 #include <tuple>
 
+#include "rooms/FrameSplitter.h"
 #include "rooms/WireCodec.h"
 
 namespace rooms {
@@ -14,52 +15,81 @@ namespace rooms {
 // Read by device threads while the test thread may change them.
 struct InProcessNetwork::Endpoint {
     std::string name;
+    std::string address;
     std::atomic<std::int64_t> delayMs{0}, jitterMs{0};
     std::atomic<bool> cut{false};
     std::shared_ptr<Pipe> current;  // guarded by the network's mutex
     std::uint64_t connections = 0;  // likewise
 };
 
-// One connection. Each direction is a queue of frames with their delivery time;
-// an empty frame stands for "the sender closed".
+// One connection. Each direction is a queue of byte chunks with their
+// delivery time; an empty chunk stands for "the sender closed".
 struct InProcessNetwork::Pipe {
     struct Item {
         std::int64_t due;
-        std::vector<std::uint8_t> frame;
+        std::vector<std::uint8_t> bytes;
     };
     std::uint64_t endpointSeq = 0;  // the endpoint's n-th connection
     Endpoint* endpoint = nullptr;
     const VirtualClock* clock = nullptr;
+    std::size_t maxQueued = 0;
+    std::int64_t closeTimeoutMs = 0;
     std::mutex mutex;
     std::mt19937_64 random;
     std::deque<Item> toServer, toClient;
+    std::size_t queuedToClient = 0;  // bytes the client has not taken
     std::int64_t lastDueServer = 0, lastDueClient = 0;
     bool accepted = false, refused = false;
     bool clientClosed = false, serverClosed = false, clientSawClose = false;
+    std::int64_t closedAt = 0;
+    std::string overflow;  // why the pipe closed itself, for the server to hear at the next Pump
     std::shared_ptr<Session> session;
+    FrameSplitter splitter;  // the server's reader; only Pump uses it
 
-    void Push(std::deque<Item>& queue, std::int64_t& lastDue, std::vector<std::uint8_t> frame) {
+    void Push(std::deque<Item>& queue, std::int64_t& lastDue, std::vector<std::uint8_t> bytes) {
         if (endpoint->cut) return;
         std::int64_t spread = endpoint->jitterMs.load();
         std::int64_t jitter = spread > 0 ? static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(spread + 1)) : 0;
         lastDue = std::max(lastDue, clock->NowMs() + endpoint->delayMs.load() + jitter);
-        queue.push_back(Item{lastDue, std::move(frame)});
+        queue.push_back(Item{lastDue, std::move(bytes)});
     }
-    void ToServer(std::vector<std::uint8_t> frame) { Push(toServer, lastDueServer, std::move(frame)); }
-    void ToClient(std::vector<std::uint8_t> frame) { Push(toClient, lastDueClient, std::move(frame)); }
+    void ToServer(std::vector<std::uint8_t> bytes) { Push(toServer, lastDueServer, std::move(bytes)); }
+    void ToClient(std::vector<std::uint8_t> bytes) {
+        if (endpoint->cut) return;
+        queuedToClient += bytes.size();
+        Push(toClient, lastDueClient, std::move(bytes));
+    }
+    // The server's side ends; the client sees the close after what is queued.
+    void CloseServerSide() {
+        ToClient({});
+        serverClosed = true;
+        closedAt = clock->NowMs();
+    }
+    // Drops what the client has not taken; it sees the connection end.
+    void DropToClient() {
+        toClient.clear();
+        queuedToClient = 0;
+        toClient.push_back(Item{0, {}});
+    }
 };
 
 namespace {
 
 class PipePeer : public Peer {
 public:
-    explicit PipePeer(std::weak_ptr<InProcessNetwork::Pipe> pipe, std::string name)
-        : pipe_(std::move(pipe)), name_(std::move(name)) {}
+    PipePeer(std::weak_ptr<InProcessNetwork::Pipe> pipe, std::string name, std::string address)
+        : pipe_(std::move(pipe)), name_(std::move(name)), address_(std::move(address)) {}
     void SendFrame(const std::vector<std::uint8_t>& frame) override {
         auto p = pipe_.lock();
         if (!p) return;
         std::lock_guard lock(p->mutex);
-        if (!p->serverClosed) p->ToClient(frame);
+        if (p->serverClosed) return;
+        p->ToClient(frame);
+        if (p->queuedToClient > p->maxQueued) {
+            p->overflow = "send queue over " + std::to_string(p->maxQueued) + " bytes";
+            p->DropToClient();
+            p->serverClosed = true;
+        }
     }
     void Close(DisconnectCause cause) override {
         auto p = pipe_.lock();
@@ -67,14 +97,14 @@ public:
         std::lock_guard lock(p->mutex);
         if (p->serverClosed) return;
         if (cause != DisconnectCause::None) p->ToClient(WireCodec::EncodeFrame(msg::Disconnect(cause)));
-        p->ToClient({});
-        p->serverClosed = true;
+        p->CloseServerSide();
     }
     std::string Describe() const override { return name_; }
+    std::string Address() const override { return address_; }
 
 private:
     std::weak_ptr<InProcessNetwork::Pipe> pipe_;
-    std::string name_;
+    std::string name_, address_;
 };
 
 class PipeLink : public ClientLink {
@@ -97,8 +127,9 @@ public:
         std::lock_guard lock(pipe_->mutex);
         auto& q = pipe_->toClient;
         if (pipe_->clientClosed || q.empty() || q.front().due > pipe_->clock->NowMs()) return false;
-        std::vector<std::uint8_t> frame = std::move(q.front().frame);
+        std::vector<std::uint8_t> frame = std::move(q.front().bytes);
         q.pop_front();
+        pipe_->queuedToClient -= frame.size();
         if (frame.empty()) {
             pipe_->clientSawClose = true;
             return false;
@@ -136,9 +167,10 @@ InProcessNetwork::InProcessNetwork(VirtualClock& clock, RoomService& service, st
 
 InProcessNetwork::~InProcessNetwork() = default;
 
-std::unique_ptr<Connector> InProcessNetwork::MakeConnector(const std::string& endpoint) {
+std::unique_ptr<Connector> InProcessNetwork::MakeConnector(const std::string& endpoint, const std::string& address) {
     std::lock_guard lock(mutex_);
-    EndpointFor(endpoint);
+    Endpoint& e = EndpointFor(endpoint);
+    if (!address.empty()) e.address = address;
     return std::make_unique<ConnectorImpl>(*this, endpoint);
 }
 
@@ -147,6 +179,7 @@ InProcessNetwork::Endpoint& InProcessNetwork::EndpointFor(const std::string& nam
     if (!e) {
         e = std::make_unique<Endpoint>();
         e->name = name;
+        e->address = name;
     }
     return *e;
 }
@@ -157,6 +190,8 @@ std::shared_ptr<InProcessNetwork::Pipe> InProcessNetwork::OpenPipe(const std::st
     pipe->endpoint = &EndpointFor(endpoint);
     pipe->endpointSeq = ++pipe->endpoint->connections;
     pipe->clock = &clock_;
+    pipe->maxQueued = service_.context().options.maxQueuedBytes;
+    pipe->closeTimeoutMs = service_.context().options.closeTimeoutMs;
     // Each pipe draws its own jitter, so device threads never share a generator;
     // the seed depends on who connects, not on which thread came first.
     pipe->random.seed(seed_ * 1000003 + std::hash<std::string>{}(endpoint) + pipe->endpointSeq);
@@ -181,6 +216,7 @@ void InProcessNetwork::Cut(const std::string& endpoint) {
         std::lock_guard pipeLock(p->mutex);
         p->toServer.clear();
         p->toClient.clear();
+        p->queuedToClient = 0;
     }
 }
 
@@ -199,8 +235,10 @@ void InProcessNetwork::InjectFailure(const std::string& endpoint, DisconnectCaus
     std::shared_ptr<Session> session;
     {
         std::lock_guard lock(pipe->mutex);
+        auto last = WireCodec::EncodeFrame(msg::Disconnect(cause));
         pipe->toClient.clear();
-        pipe->toClient.push_back(Pipe::Item{0, WireCodec::EncodeFrame(msg::Disconnect(cause))});
+        pipe->queuedToClient = last.size();
+        pipe->toClient.push_back(Pipe::Item{0, std::move(last)});
         pipe->toClient.push_back(Pipe::Item{0, {}});
         pipe->toServer.clear();
         pipe->serverClosed = true;
@@ -215,9 +253,33 @@ void InProcessNetwork::SendRaw(const std::string& endpoint, std::vector<std::uin
         std::lock_guard lock(mutex_);
         pipe = EndpointFor(endpoint).current;
     }
-    if (!pipe || bytes.empty()) return;
+    if (!pipe) pipe = OpenPipe(endpoint);
+    if (bytes.empty()) return;
     std::lock_guard lock(pipe->mutex);
     pipe->ToServer(std::move(bytes));
+}
+
+template <class Fn>
+std::size_t InProcessNetwork::SumOverPipes(Fn fn) {
+    std::lock_guard lock(mutex_);
+    std::size_t total = 0;
+    for (auto& p : pipes_) {
+        std::lock_guard pipeLock(p->mutex);
+        if (p->accepted) total += fn(*p);
+    }
+    return total;
+}
+
+std::size_t InProcessNetwork::OpenConnections() {
+    return SumOverPipes([](const Pipe& p) -> std::size_t { return !p.serverClosed || p.queuedToClient > 0; });
+}
+
+std::size_t InProcessNetwork::ReadBufferBytes() {
+    return SumOverPipes([](const Pipe& p) { return p.serverClosed ? 0 : p.splitter.capacity(); });
+}
+
+std::size_t InProcessNetwork::QueuedBytes() {
+    return SumOverPipes([](const Pipe& p) { return p.queuedToClient; });
 }
 
 void InProcessNetwork::Pump() {
@@ -245,17 +307,30 @@ void InProcessNetwork::Pump() {
         }
         p->accepted = true;
         lock.unlock();
-        auto session = service_.Open(std::make_shared<PipePeer>(p, p->endpoint->name + "#" + std::to_string(p->endpointSeq)));
+        auto session = service_.Open(std::make_shared<PipePeer>(
+            p, p->endpoint->name + "#" + std::to_string(p->endpointSeq), p->endpoint->address));
         lock.lock();
         p->session = session;
     }
+    // Pipes that dropped their client, and closed ones whose client did not
+    // take the rest in time.
+    std::vector<std::pair<std::shared_ptr<Session>, std::string>> overflowed;
+    for (auto& p : pipes) {
+        std::lock_guard lock(p->mutex);
+        if (!p->overflow.empty()) {
+            if (p->session) overflowed.emplace_back(p->session, std::move(p->overflow));
+            p->overflow.clear();
+        }
+        if (p->serverClosed && p->queuedToClient > 0 && now - p->closedAt >= p->closeTimeoutMs) p->DropToClient();
+    }
+    for (auto& [session, why] : overflowed) service_.Closed(session, why);
     // Everything due, in (time, connection, order sent): the same for every run.
     struct Due {
         std::int64_t due;
         std::size_t pipe;  // place in the sorted list
         std::size_t index;
         std::shared_ptr<Pipe> owner;
-        std::vector<std::uint8_t> frame;
+        std::vector<std::uint8_t> bytes;
     };
     std::vector<Due> due;
     for (std::size_t k = 0; k < pipes.size(); ++k) {
@@ -263,7 +338,7 @@ void InProcessNetwork::Pump() {
         std::lock_guard lock(p->mutex);
         std::size_t i = 0;
         while (!p->toServer.empty() && p->toServer.front().due <= now) {
-            due.push_back(Due{p->toServer.front().due, k, i++, p, std::move(p->toServer.front().frame)});
+            due.push_back(Due{p->toServer.front().due, k, i++, p, std::move(p->toServer.front().bytes)});
             p->toServer.pop_front();
         }
     }
@@ -273,29 +348,18 @@ void InProcessNetwork::Pump() {
         std::shared_ptr<Session> session;
         {
             std::lock_guard lock(d.owner->mutex);
-            if (d.owner->serverClosed && !d.frame.empty()) continue;
+            if (d.owner->serverClosed && !d.bytes.empty()) continue;
             session = d.owner->session;
         }
         if (!session) continue;
-        if (d.frame.empty()) {
-            service_.Closed(session);
+        if (d.bytes.empty()) {
+            service_.Closed(session, "closed by the peer");
             continue;
         }
-        // The same checks as the TCP server's reader.
-        if (d.frame.size() < WireCodec::kHeader ||
-            WireCodec::BodyLength(d.frame.data()) != d.frame.size() - WireCodec::kHeader) {
-            service_.Reject(session, "frame length does not match");
-            continue;
-        }
-        if (d.frame.size() - WireCodec::kHeader > kMaxFrame) {
-            service_.Reject(session, "frame over the size limit");
-            continue;
-        }
-        Message m;
         std::string why;
-        if (WireCodec::DecodeBody(d.frame.data() + WireCodec::kHeader, d.frame.size() - WireCodec::kHeader, m, why))
-            service_.Receive(session, m);
-        else
+        if (!d.owner->splitter.Feed(
+                d.bytes.data(), d.bytes.size(), [&](const Message& m) { service_.Receive(session, m); }, why) &&
+            !why.empty())
             service_.Reject(session, why);
     }
     service_.Tick();

@@ -1,10 +1,14 @@
 #pragma once
 // The rooms service inside the test process: clients connect through
-// connectors of named endpoints (devices), messages travel as encoded frames
-// with a per-endpoint delay and jitter on a shared virtual clock, and Pump()
-// hands what is due to the server. A cut endpoint loses everything in both
-// directions, so both sides time out as they would over TCP. Delivery order is
-// deterministic for a given seed.
+// connectors of named endpoints (devices), each with a host address that
+// several endpoints may share; bytes travel with a per-endpoint delay and
+// jitter on a shared virtual clock, and Pump() hands what is due to the server,
+// cut into frames as the TCP server's reader does. A cut endpoint loses
+// everything in both directions, so both sides time out as they would over
+// TCP. As over TCP, a client that does not take what it is sent is dropped past
+// the server's send-queue limit, and bytes a closed connection still holds are
+// dropped after the close time-out. Delivery order is deterministic for a
+// given seed.
 
 #include <cstdint>
 #include <map>
@@ -29,7 +33,8 @@ public:
     InProcessNetwork(VirtualClock& clock, RoomService& service, std::uint64_t seed = 1);
     ~InProcessNetwork();
 
-    std::unique_ptr<Connector> MakeConnector(const std::string& endpoint);
+    // `address` is the endpoint's host address as the server sees it; empty: its own.
+    std::unique_ptr<Connector> MakeConnector(const std::string& endpoint, const std::string& address = "");
 
     void SetConditions(const std::string& endpoint, LinkConditions conditions);
     void Cut(const std::string& endpoint);
@@ -37,8 +42,17 @@ public:
     // Ends the endpoint's connections at once: its client sees Disconnect{cause},
     // the server a closed connection.
     void InjectFailure(const std::string& endpoint, DisconnectCause cause);
-    // Raw bytes from the endpoint's current connection to the server (a frame or any garbage).
+    // Raw bytes from the endpoint's current connection to the server (frames,
+    // parts of frames or any garbage). With no connection yet, opens one
+    // that no client uses.
     void SendRaw(const std::string& endpoint, std::vector<std::uint8_t> bytes);
+
+    // What the server side holds: connections not yet finished (a closed one
+    // counts while it still holds bytes for its client), read buffers, and
+    // bytes queued for clients.
+    std::size_t OpenConnections();
+    std::size_t ReadBufferBytes();
+    std::size_t QueuedBytes();
 
     // Accepts new connections, delivers due messages to the server, then ticks it.
     void Pump();
@@ -51,6 +65,8 @@ private:
     friend class ConnectorImpl;
     std::shared_ptr<Pipe> OpenPipe(const std::string& endpoint);
     Endpoint& EndpointFor(const std::string& name);
+    template <class Fn>
+    std::size_t SumOverPipes(Fn fn);
 
     VirtualClock& clock_;
     RoomService& service_;

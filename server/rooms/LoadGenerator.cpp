@@ -139,7 +139,7 @@ private:
                 if (auto p = weak.lock()) OnMessage(*p, m);
             };
             h.onBadFrame = [this](const std::string&) { ++errors_; };
-            h.onClosed = [this, weak] {
+            h.onClosed = [this, weak](const std::string&) {
                 auto p = weak.lock();
                 if (p && p->inRoom) --ready_;
                 if (p) p->inRoom = false;

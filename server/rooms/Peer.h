@@ -19,8 +19,10 @@ public:
     void Send(const Message& m) { SendFrame(WireCodec::EncodeFrame(m)); }
     // Sends Disconnect{cause} (unless cause is None), then closes the connection.
     virtual void Close(DisconnectCause cause) = 0;
-    // The remote address, for logs.
+    // The remote end, for logs.
     virtual std::string Describe() const = 0;
+    // The remote host without the port, for the per-address limits.
+    virtual std::string Address() const = 0;
 };
 
 }  // namespace rooms

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "ServerLog.h"
 #include "rooms/Properties.h"
 #include "rooms/WireCodec.h"
 
@@ -72,7 +72,7 @@ ResultCode Room::Rejoin(const std::shared_ptr<Session>& s, const std::string& to
             std::lock_guard lock(old->mutex);
             old->room.reset();
         }
-        engine::LogInfo("rooms: ", s->userId, " takes over actor ", a->info.number, " in ", name_);
+        ServerLog::Info("rooms: ", s->userId, " takes over actor ", a->info.number, " in ", name_);
         old->peer->Close(DisconnectCause::DisconnectByServerLogic);
     }
     a->session = s;

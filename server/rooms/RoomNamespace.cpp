@@ -1,6 +1,6 @@
 #include "RoomNamespace.h"
 
-#include "engine/Log.h"
+#include "ServerLog.h"
 #include "rooms/WireCodec.h"
 
 namespace rooms {
@@ -15,7 +15,7 @@ std::shared_ptr<Room> RoomNamespace::Create(const std::string& name, const RoomO
     auto room = std::make_shared<Room>(ctx_, deadlines, name, options, created);
     rooms_[name] = room;
     byAge_[created] = room;
-    engine::LogInfo("rooms: room ", name, " created in ", label_);
+    ServerLog::Info("rooms: room ", name, " created in ", label_);
     return room;
 }
 
@@ -46,7 +46,7 @@ void RoomNamespace::DestroyIfEmpty(const std::shared_ptr<Room>& room) {
     byAge_.erase(info.created);
     versions_.erase(room->name());
     Change(info);
-    engine::LogInfo("rooms: room ", room->name(), " destroyed in ", label_);
+    ServerLog::Info("rooms: room ", room->name(), " destroyed in ", label_);
 }
 
 void RoomNamespace::Publish(const Room& room, const RoomEffects& fx) {

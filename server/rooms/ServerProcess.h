@@ -19,6 +19,9 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     pid_t pid() const { return pid_; }
+    // Sends SIGTERM and waits for the process to end; its exit status, or -1
+    // when a signal ended it.
+    int Stop();
     unsigned port() const { return port_; }
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
     std::string Log() const;

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/Log.h"
+#include "ServerLog.h"
 #include "rooms/FramedSocket.h"
 
 namespace rooms {
@@ -10,7 +10,8 @@ namespace {
 
 class TcpPeer : public Peer {
 public:
-    explicit TcpPeer(std::shared_ptr<FramedSocket> socket) : socket_(std::move(socket)) {}
+    TcpPeer(std::shared_ptr<FramedSocket> socket, std::string address)
+        : socket_(std::move(socket)), address_(std::move(address)) {}
     void SendFrame(const std::vector<std::uint8_t>& frame) override { socket_->SendFrame(frame); }
     void Close(DisconnectCause cause) override {
         if (cause == DisconnectCause::None) return socket_->Close();
@@ -18,9 +19,11 @@ public:
         socket_->Close(&last);
     }
     std::string Describe() const override { return socket_->remote(); }
+    std::string Address() const override { return address_; }
 
 private:
     std::shared_ptr<FramedSocket> socket_;
+    std::string address_;
 };
 
 // Time-outs and expiries are checked this often.
@@ -51,26 +54,55 @@ void TcpServer::Run(unsigned threads) {
 
 void TcpServer::Stop() { io_.stop(); }
 
+void TcpServer::Drain() {
+    asio::post(io_, [this] {
+        asio::error_code ec;
+        acceptor_.close(ec);
+        retry_.cancel();
+        service_.CloseAll(DisconnectCause::DisconnectByServerLogic, "the server is stopping");
+        drainUntil_ = std::chrono::steady_clock::now() +
+                      std::chrono::milliseconds(service_.context().options.closeTimeoutMs) + kTickPeriod;
+        WaitForClosed();
+    });
+}
+
+void TcpServer::WaitForClosed() {
+    if (open_ == 0 || std::chrono::steady_clock::now() >= drainUntil_) return Stop();
+    retry_.expires_after(std::chrono::milliseconds(20));
+    retry_.async_wait([this](std::error_code e) {
+        if (!e) WaitForClosed();
+    });
+}
+
 void TcpServer::Accept() {
     acceptor_.async_accept(io_, [this](std::error_code ec, asio::ip::tcp::socket socket) {
         if (ec) {
             if (!acceptor_.is_open()) return;
             // Out of file descriptors and the like: say so and try again shortly.
-            engine::LogWarning("rooms: accept failed: ", ec.message());
+            ServerLog::Warning("rooms: accept failed: ", ec.message());
             retry_.expires_after(std::chrono::milliseconds(100));
             retry_.async_wait([this](std::error_code e) {
                 if (!e) Accept();
             });
             return;
-        } else {
-            auto framed = std::make_shared<FramedSocket>(std::move(socket));
-            auto session = service_.Open(std::make_shared<TcpPeer>(framed));
-            FramedSocket::Handlers h;
+        }
+        asio::error_code endpointError;
+        std::string address = socket.remote_endpoint(endpointError).address().to_string();
+        auto framed = std::make_shared<FramedSocket>(
+            std::move(socket), FramedSocket::Limits{service_.context().options.maxQueuedBytes,
+                                                    service_.context().options.closeTimeoutMs});
+        auto session = service_.Open(std::make_shared<TcpPeer>(framed, address));
+        FramedSocket::Handlers h;
+        ++open_;
+        h.onClosed = [this, session](const std::string& why) {
+            if (session) service_.Closed(session, why);
+            --open_;
+        };
+        if (session) {
             h.onMessage = [this, session](const Message& m) { service_.Receive(session, m); };
             h.onBadFrame = [this, session](const std::string& why) { service_.Reject(session, why); };
-            h.onClosed = [this, session] { service_.Closed(session); };
-            framed->Start(std::move(h));
         }
+        framed->Start(std::move(h));
         Accept();
     });
 }

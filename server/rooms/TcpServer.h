@@ -3,6 +3,8 @@
 // of threads and ticks the service's timers.
 
 #include <asio.hpp>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -19,13 +21,19 @@ public:
     ~TcpServer();
 
     std::uint16_t port() const { return port_; }
-    // Runs on `threads` threads until Stop().
+    // Runs on `threads` threads until Stop(), or until a Drain ends.
     void Run(unsigned threads);
     void Stop();
+    // Stops accepting, closes every connection with
+    // Disconnect{DisconnectByServerLogic}, then stops once every connection
+    // has gone or the close time-out has passed. Safe from any thread.
+    void Drain();
+    std::size_t OpenConnections() const { return open_; }
 
 private:
     void Accept();
     void ScheduleTick();
+    void WaitForClosed();
 
     RoomService& service_;
     asio::io_context io_;
@@ -33,6 +41,8 @@ private:
     asio::steady_timer tick_;
     asio::steady_timer retry_;
     std::uint16_t port_ = 0;
+    std::atomic<std::size_t> open_ = 0;
+    std::chrono::steady_clock::time_point drainUntil_;
 };
 
 }  // namespace rooms

@@ -29,6 +29,15 @@ void Usage(FILE* out) {
                  "  --rate N                messages a second per connection (default 50)\n"
                  "  --burst N               messages at once per connection (default 100)\n"
                  "  --max-cached-events N   event cache per room (default 4096)\n"
+                 "  --max-connections N     connections in all (default 50000, at most the\n"
+                 "                          open-file limit less a reserve)\n"
+                 "  --max-per-address N     connections from one address (default 512; 0: no limit)\n"
+                 "  --hello-timeout MS      a connection must greet within this (default 5000)\n"
+                 "  --close-timeout MS      a closed peer has this long to take its queued bytes\n"
+                 "                          (default 5000)\n"
+                 "  --max-namespaces N      application id and version pairs (default 1000)\n"
+                 "  --namespace-idle MS     a namespace without sessions and rooms is freed after\n"
+                 "                          this (default 60000)\n"
                  "  --quiet                 log warnings and errors only\n"
                  "  --help                  this text\n",
                  kDefaultPort);
@@ -73,6 +82,12 @@ int main(int argc, char** argv) {
         else if (arg == "--rate") ok = Number(value, 20, 1000000, n), options.messagesPerSecond = static_cast<double>(n);
         else if (arg == "--burst") ok = Number(value, 20, 1000000, n), options.messageBurst = static_cast<double>(n);
         else if (arg == "--max-cached-events") ok = Number(value, 0, 1000000, n), options.maxCachedEvents = n;
+        else if (arg == "--max-connections") ok = Number(value, 1, 10000000, n), options.maxConnections = n;
+        else if (arg == "--max-per-address") ok = Number(value, 0, 10000000, n), options.maxPerAddress = n;
+        else if (arg == "--hello-timeout") ok = Number(value, 1, 86400000, n), options.helloTimeoutMs = n;
+        else if (arg == "--close-timeout") ok = Number(value, 0, 86400000, n), options.closeTimeoutMs = n;
+        else if (arg == "--max-namespaces") ok = Number(value, 1, 10000000, n), options.maxNamespaces = n;
+        else if (arg == "--namespace-idle") ok = Number(value, 0, 86400000, n), options.namespaceIdleMs = n;
         else {
             std::fprintf(stderr, "ludo-rooms: unknown option %s\n", arg.c_str());
             Usage(stderr);
@@ -91,7 +106,14 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
-    rooms::ProcessStats::RaiseFileLimit();
+    // Descriptors beyond the connections: the listener, the log, the I/O machinery.
+    constexpr std::uint64_t kReservedFiles = 64;
+    std::uint64_t files = rooms::ProcessStats::RaiseFileLimit();
+    if (files > kReservedFiles && options.maxConnections > files - kReservedFiles) {
+        options.maxConnections = files - kReservedFiles;
+        std::fprintf(stderr, "ludo-rooms: at most %zu connections, for the open-file limit of %llu\n",
+                     options.maxConnections, static_cast<unsigned long long>(files));
+    }
 
     rooms::SteadyClock clock;
     rooms::RoomService service(clock, options);
@@ -103,7 +125,7 @@ int main(int argc, char** argv) {
             int sig = 0;
             sigwait(&stopSignals, &sig);
             engine::LogInfo("rooms: stopping on signal ", sig);
-            server.Stop();
+            server.Drain();
         });
         stopper.detach();
         server.Run(static_cast<unsigned>(threads));

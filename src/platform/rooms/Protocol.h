@@ -96,6 +96,10 @@ inline constexpr std::size_t kMaxFrame = 256 * 1024;
 inline constexpr std::size_t kMaxString = 64 * 1024;
 inline constexpr std::size_t kMaxUpdate = 64 * 1024;
 inline constexpr int kMaxDepth = 32;
+// Longest identifiers the server takes, in bytes.
+inline constexpr std::size_t kMaxAppId = 64;      // application id and game version
+inline constexpr std::size_t kMaxUserName = 128;  // user id and nickname
+inline constexpr std::size_t kMaxRoomName = 128;
 
 // True when the fields fit the type's schema; otherwise `why` says what is wrong.
 bool MatchesSchema(const Message& m, std::string& why);

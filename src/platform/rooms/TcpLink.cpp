@@ -39,7 +39,7 @@ TcpLink::TcpLink(asio::io_context& io, const std::string& host, const std::strin
                 engine::LogWarning("rooms client: bad frame from the server: ", why);
                 if (auto f = framed.lock()) f->Close();
             };
-            h.onClosed = [weak] {
+            h.onClosed = [weak](const std::string&) {
                 if (auto st = weak.lock()) {
                     std::lock_guard l(st->mutex);
                     st->status = Status::Closed;

@@ -123,6 +123,13 @@ std::vector<std::uint8_t> Frame(std::vector<std::uint8_t> body) {
     return f;
 }
 
+// A Hello, then `bytes`.
+std::vector<std::uint8_t> Greeted(std::vector<std::uint8_t> bytes) {
+    auto out = WireCodec::EncodeFrame(msg::Hello(1, "ludo-tcp", "v1", "user-raw", "raw", {}));
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    return out;
+}
+
 }  // namespace
 
 TEST_F(OverTcp, FourPlayersFillARoomExchangeMovesAndOneDropsAndRejoins) {
@@ -204,6 +211,21 @@ TEST_F(OverTcp, ARejoinWhileTheOldConnectionLivesIsATakeover) {
     EXPECT_TRUE(server->LogContains("takes over actor 2"));
 }
 
+TEST_F(OverTcp, OnSigtermEveryClientIsToldAndTheServerExits) {
+    Start();
+    for (auto n : {"a", "b"}) Add(n);
+    FillRoom("T", 2);
+    RawConnection ungreeted(server->port());
+    ASSERT_TRUE(PollUntil([&] { return server->LogContains("connection 3 from"); }));
+    EXPECT_EQ(server->Stop(), 0);
+    ASSERT_TRUE(PollUntil([&] { return !devices[0]->client.IsConnected() && !devices[1]->client.IsConnected(); }));
+    for (auto& d : devices) EXPECT_TRUE(d->rec.Has("failed DisconnectByServerLogic")) << d->name;
+    auto last = ungreeted.Read();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(static_cast<DisconnectCause>(last->i32(field::cause)), DisconnectCause::DisconnectByServerLogic);
+    EXPECT_TRUE(server->LogContains("the server is stopping"));
+}
+
 TEST_F(OverTcp, TheFallbackThreadKeepsAStalledClientConnected) {
     Start();
     Add("a");
@@ -237,7 +259,8 @@ TEST_F(OverTcp, BadInputClosesOnlyItsOwnConnectionWithALoggedReason) {
         {"frame over the limit", {0x00, 0x04, 0x00, 0x01, 1, 2, 3}, "over the size limit"},
         {"unknown message type", Frame({99}), "unknown message type 99"},
         {"malformed value", Frame({static_cast<std::uint8_t>(MsgType::Ping), 5, 0, 0, 0, 9, 'x'}), "truncated"},
-        {"server message from a client", WireCodec::EncodeFrame(msg::Pong(1, 2)), "unexpected message Pong"},
+        {"server message from a client", Greeted(WireCodec::EncodeFrame(msg::Pong(1, 2))), "unexpected message Pong"},
+        {"request before Hello", WireCodec::EncodeFrame(msg::JoinRoom(1, "T")), "JoinRoom before Hello"},
     };
     for (const auto& c : cases) {
         RawConnection raw(server->port());
@@ -265,7 +288,6 @@ TEST_F(OverTcp, OperationsOutOfStateAreAnsweredWithTheirCodeAndChangeNothing) {
         ASSERT_EQ(reply->type, MsgType::OpResult) << Name(m.type);
         EXPECT_EQ(static_cast<ResultCode>(reply->i32(field::resultCode)), code) << Name(m.type);
     };
-    Expect(msg::JoinRoom(1, "T"), ResultCode::InvalidState);  // before Hello
     raw.Send(msg::Hello(2, "ludo-tcp", "v1", "user-b", "impostor", {}));
     ASSERT_EQ(raw.Read()->type, MsgType::Welcome);
     Expect(msg::RaiseEvent(3, 1, "x", Receivers::Others, {}, CachePolicy::DoNotCache), ResultCode::NotInRoom);
