@@ -8,7 +8,8 @@
 //   LUDO_ROOMS_BINARY=/path/to/ludo-rooms bench_rooms_load
 //   LUDO_ROOMS_POLL_US=500 bench_rooms_load   generator threads poll (see LoadGenerator::Options)
 //
-// By hand against a running server: ludo-rooms-load --port N --server-pid PID.
+// By hand against a running server (started with --max-per-address 0):
+// ludo-rooms-load --port N --server-pid PID.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <unistd.h>
@@ -44,7 +45,8 @@ struct Rig {
         signal(SIGPIPE, SIG_IGN);
         rooms::ProcessStats::RaiseFileLimit();
         server = std::make_unique<rooms::ServerProcess>(
-            std::vector<std::string>{"taskset", "-c", "0", ServerBinary(), "--threads", "1", "--quiet"});
+            std::vector<std::string>{"taskset", "-c", "0", ServerBinary(), "--threads", "1", "--quiet",
+                                     "--max-per-address", "0"});  // every player comes from loopback
         unsigned cores = std::max(2u, std::thread::hardware_concurrency());
         rooms::LoadGenerator::Options o;
         o.port = static_cast<std::uint16_t>(server->port());
