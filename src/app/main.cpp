@@ -78,7 +78,9 @@ int RunHeadless(host::Device& device, const app::CommandLine& cl) {
 int RunDesktop(host::Device& device, const app::CommandLine& cl) {
 #ifdef LUDO_HAVE_DESKTOP
     std::string error;
-    auto desktop = host::DesktopHost::Open(device, {}, error);
+    host::DesktopOptions options;
+    options.redrawAlways = cl.redrawAlways;
+    auto desktop = host::DesktopHost::Open(device, options, error);
     if (!desktop) {
         std::fprintf(stderr, "ludo: no display to open a window on (%s); run with --headless\n", error.c_str());
         return kBadCommandLine;

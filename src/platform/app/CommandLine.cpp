@@ -17,6 +17,7 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR      keep saved data in DIR (default ~/.local/share/ludo)\n"
            "  --settings FILE     read server addresses and similar values from FILE (JSON)\n"
            "  --seed N            seed the random generator\n"
+           "  --redraw-always     draw every frame, not only frames that changed (desktop window)\n"
            "  --verbose           log debug messages\n"
            "  --help              show this text\n";
 }
@@ -75,6 +76,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.headless = true;
         } else if (a == "--verbose") {
             cl.verbose = true;
+        } else if (a == "--redraw-always") {
+            cl.redrawAlways = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--seconds") {

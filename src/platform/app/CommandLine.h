@@ -15,6 +15,7 @@ struct CommandLine {
     std::string dataDir;
     std::string settingsFile;
     std::optional<std::uint64_t> seed;
+    bool redrawAlways = false;      // desktop: draw unchanged frames too
     bool verbose = false;
     bool help = false;
 

@@ -10,7 +10,7 @@ using app::CommandLine;
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto cl = CommandLine::Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/d",
-                                  "--settings", "s.json", "--screenshot", "out.png"},
+                                  "--settings", "s.json", "--screenshot", "out.png", "--redraw-always"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl->dataDir, "/tmp/d");
     EXPECT_EQ(cl->settingsFile, "s.json");
     EXPECT_EQ(cl->screenshot, "out.png");
+    EXPECT_TRUE(cl->redrawAlways);
 }
 
 TEST(CommandLine, SeedsKeepEveryBitOfTheirSixtyFour) {

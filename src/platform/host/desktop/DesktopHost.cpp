@@ -129,8 +129,7 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOpti
         // driving, they are only drained so that the window stays alive.
         if (!self->options_.liveInput) self->PumpEvents();
         if (!self->options_.drawEveryFrame) return;
-        self->Draw();
-        SDL_RenderPresent(self->renderer_);
+        self->DrawAndPresent();
     });
     return host;
 }
@@ -138,6 +137,7 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOpti
 DesktopHost::DesktopHost(Device& device, const DesktopOptions& options) : device_(device), options_(options) {}
 
 DesktopHost::~DesktopHost() {
+    if (textures_) engine::LogDebug("desktop: textures hold ", textureBytes(), " bytes");
     if (renderHandler_ >= 0) device_.world().RemovePhaseHandler(renderHandler_);
     if (fonts_) ui::Text::SetMeasurer(nullptr);
     // The mixer goes before SDL stops; the World plays on silently.
@@ -180,6 +180,13 @@ void DesktopHost::Draw() {
     fonts_->EndFrame();
     if (device_.world().clock().frame % 60 == 0) textures_->Sweep();
 }
+
+void DesktopHost::DrawAndPresent() {
+    Draw();
+    SDL_RenderPresent(renderer_);
+}
+
+std::size_t DesktopHost::textureBytes() const { return textures_->bytes() + fonts_->bytes(); }
 
 std::shared_ptr<media::Texture> DesktopHost::CaptureFrame() {
     Draw();

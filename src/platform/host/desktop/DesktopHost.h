@@ -20,6 +20,7 @@
 //
 // The desktop host must go before the device it draws.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ struct DesktopOptions {
     // false: frames are not drawn, only the pictures CaptureFrame() takes
     // (a walk that plays long stretches between pictures).
     bool drawEveryFrame = true;
+    // true: every frame is drawn, changed or not.
+    bool redrawAlways = false;
 };
 
 class DesktopHost {
@@ -77,6 +80,11 @@ public:
     // Draws the current state into the window's back buffer (the Render
     // phase calls it, then presents).
     void Draw();
+    // Draw(), then shows the back buffer.
+    void DrawAndPresent();
+
+    // What the host's textures hold: sprites' and drawn strings'.
+    std::size_t textureBytes() const;
 
 private:
     DesktopHost(Device& device, const DesktopOptions& options);

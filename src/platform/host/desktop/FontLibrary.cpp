@@ -19,6 +19,8 @@ std::string FindFont(const char* file) {
     return {};
 }
 
+std::size_t BytesOf(const FontLibrary::Rendered& r) { return static_cast<std::size_t>(r.width) * r.height * 4; }
+
 bool IsBold(const std::string& font) { return font.find("Bold") != std::string::npos || font.find("bold") != std::string::npos; }
 }  // namespace
 
@@ -89,14 +91,21 @@ FontLibrary::Rendered FontLibrary::Render(const std::string& text, const std::st
     entry.rendered.width = surface->w;
     entry.rendered.height = surface->h;
     SDL_FreeSurface(surface);
-    if (entry.rendered.texture) SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
+    if (entry.rendered.texture) {
+        SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
+        bytes_ += BytesOf(entry.rendered);
+        ++drawn_;
+    }
     return entry.rendered;
 }
 
 void FontLibrary::EndFrame() {
     for (auto it = strings_.begin(); it != strings_.end();) {
         if (!it->second.used) {
-            if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+            if (it->second.rendered.texture) {
+                SDL_DestroyTexture(it->second.rendered.texture);
+                bytes_ -= BytesOf(it->second.rendered);
+            }
             it = strings_.erase(it);
         } else {
             it->second.used = false;

@@ -3,11 +3,14 @@
 // a font name containing "Bold" takes the bold face), the measuring that
 // ui::Text asks for, and the drawn strings, cached by text, face, size,
 // alignment and wrap width. Strings are drawn white; the renderer tints them.
+// Counts the bytes its strings' textures hold (4 a pixel) and the strings it
+// has drawn.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <list>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,6 +43,9 @@ public:
     // Forgets strings not drawn since the last call (once a frame).
     void EndFrame();
 
+    std::size_t bytes() const { return bytes_; }
+    std::uint64_t drawn() const { return drawn_; }
+
 private:
     TTF_Font* Font(const std::string& font, int pixelSize);
 
@@ -52,6 +58,8 @@ private:
     std::string regularPath_, boldPath_;
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
     std::map<Key, Entry> strings_;
+    std::size_t bytes_ = 0;
+    std::uint64_t drawn_ = 0;
 };
 
 }  // namespace host

@@ -3,6 +3,9 @@
 #include "engine/Log.h"
 
 namespace host {
+namespace {
+std::size_t BytesOf(int width, int height) { return static_cast<std::size_t>(width) * height * 4; }
+}  // namespace
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
@@ -13,7 +16,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const media::Texture>& text
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
     Entry& entry = entries_[texture.get()];
     if (entry.texture && entry.source.lock() == texture && entry.revision == texture->revision()) return entry.texture;
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    Release(entry);
     entry.source = texture;
     entry.revision = texture->revision();
     entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
@@ -22,6 +25,9 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const media::Texture>& text
         engine::LogError("desktop: cannot make a texture: ", SDL_GetError());
         return nullptr;
     }
+    entry.bytes = BytesOf(texture->width(), texture->height());
+    bytes_ += entry.bytes;
+    ++uploads_;
     SDL_UpdateTexture(entry.texture, nullptr, texture->pixels().data(), texture->width() * 4);
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
@@ -35,6 +41,8 @@ SDL_Texture* TextureCache::White() {
         if (white_) {
             SDL_UpdateTexture(white_, nullptr, &pixel, 4);
             SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+            bytes_ += BytesOf(1, 1);
+            ++uploads_;
         }
     }
     return white_;
@@ -43,12 +51,20 @@ SDL_Texture* TextureCache::White() {
 void TextureCache::Sweep() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.source.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+            Release(it->second);
             it = entries_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void TextureCache::Release(Entry& entry) {
+    if (!entry.texture) return;
+    SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    bytes_ -= entry.bytes;
+    entry.bytes = 0;
 }
 
 }  // namespace host

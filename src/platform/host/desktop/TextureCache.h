@@ -1,9 +1,12 @@
 #pragma once
 // The GPU copies of textures: uploaded on first use and again when a
-// texture's revision changes; dropped when the texture is gone.
+// texture's revision changes; dropped when the texture is gone. Counts the
+// bytes it holds (4 a pixel) and the uploads it has made.
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -25,15 +28,22 @@ public:
     // Frees the copies of textures that no longer exist.
     void Sweep();
 
+    std::size_t bytes() const { return bytes_; }
+    std::uint64_t uploads() const { return uploads_; }
+
 private:
     struct Entry {
         std::weak_ptr<const media::Texture> source;
         std::uint64_t revision = 0;
         SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
     };
+    void Release(Entry& entry);
     SDL_Renderer* renderer_;
     std::map<const media::Texture*, Entry> entries_;
     SDL_Texture* white_ = nullptr;
+    std::size_t bytes_ = 0;
+    std::uint64_t uploads_ = 0;
 };
 
 }  // namespace host
