@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "fixtures/BoardFixture.h"
 #include "host/FramePacer.h"
@@ -41,8 +42,11 @@ double ResidentMegabytes() {
     return 0;
 }
 
-std::unique_ptr<host::DesktopHost> OpenWindow(host::Device& device, benchmark::State& state) {
+std::unique_ptr<host::DesktopHost> OpenWindow(host::Device& device, benchmark::State& state,
+                                              bool drawEveryFrame = true) {
+    engine::SetLogLevel(engine::LogLevel::Error);
     host::DesktopOptions options;
+    options.drawEveryFrame = drawEveryFrame;
     options.windowWidth = 1080;
     options.windowHeight = 1920;
     options.liveInput = false;
@@ -99,9 +103,10 @@ void BM_Match(benchmark::State& state) {
 
 void BM_BusyBoardFrame(benchmark::State& state) {
     fixtures::BoardFixture board("ComputerMode", 4, 7);
-    auto desktop = OpenWindow(board.host.device(), state);
+    // Frames are drawn only when measured.
+    auto desktop = OpenWindow(board.host.device(), state, false);
     if (!desktop || !board.WaitForTheBoard()) return;
-    board.PlayByTaps([] { return false; }, 60);
+    board.PlayByTaps([] { return false; }, 40);
     for (auto _ : state) desktop->DrawAndPresent();
     state.counters["textureMB"] = static_cast<double>(desktop->textureBytes()) / (1024 * 1024);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <filesystem>
 
 #include "app/Toast.h"
@@ -59,13 +60,14 @@ struct Scene {
     }()};
     std::unique_ptr<host::DesktopHost> desktop;
 
-    bool Open() {
+    bool Open(bool redrawAlways = false) {
         std::string error;
         host::DesktopOptions options;
         options.windowWidth = options.windowHeight = 200;
         options.liveInput = false;
         options.sound = false;
         options.renderDriver = "software";
+        options.redrawAlways = redrawAlways;
         desktop = host::DesktopHost::Open(headless.device(), options, error);
         if (!desktop) ADD_FAILURE() << "no window under a display: " << error;
         return desktop != nullptr;
@@ -198,6 +200,56 @@ TEST(DesktopHost, DrawsTheToastAboveTheBottomOnUnscaledTimeAndFadesItOut) {
     s.headless.RunFor(1.4);
     ExpectNear(At(*s.desktop->CaptureFrame(), plate), background, "gone after 2.4 s");
     engine::Time::SetTimeScale(1);
+}
+
+// Each step: what it changes, and whether the window shows a new frame for it.
+TEST(DesktopHost, ShowsAFrameOnlyWhenSomethingOnScreenChanged) {
+    RUN_WITH_DISPLAY();
+    Scene s;
+    if (!s.Open()) return;
+    auto* image = Place("Square", nullptr, {100, 100}, {40, 40}, Color::White(), SolidSprite(Color::White()));
+    auto* hidden = Place("Hidden", nullptr, {20, 20}, {10, 10}, Color::White(), SolidSprite(Color::White()));
+    hidden->gameObject().SetActive(false);
+    auto* label = GameObject::Create("Label");
+    auto* text = label->AddComponent<ui::Text>();
+    text->text = "1";
+    text->fontSize = 20;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool shown;
+    } steps[] = {
+        {"the first frame", [] {}, true},
+        {"nothing", [] {}, false},
+        {"a colour", [&] { image->color = Color::FromBytes(200, 0, 0); }, true},
+        {"the same colour again", [&] { image->color = Color::FromBytes(200, 0, 0); }, false},
+        {"a position", [&] { image->transform().anchoredPosition.x += 1; }, true},
+        {"a sprite's pixels", [&] { image->sprite->texture()->SetPixel(0, 0, Color::Black()); }, true},
+        {"a text", [&] { text->text = "2"; }, true},
+        {"an inactive object's colour", [&] { hidden->color = Color::Black(); }, false},
+        {"an object shown", [&] { hidden->gameObject().SetActive(true); }, true},
+        {"a toast", [] { app::Toast::Show("toast"); }, true},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const auto before = s.desktop->framesPresented();
+        s.headless.Step();
+        EXPECT_EQ(s.desktop->framesPresented() - before, step.shown ? 1u : 0u) << step.what;
+    }
+    // A toast shows while it fades in and out, and not while it stays.
+    s.headless.RunFor(0.5);
+    const auto staying = s.desktop->framesPresented();
+    s.headless.RunFor(1);
+    EXPECT_EQ(s.desktop->framesPresented(), staying);
+}
+
+TEST(DesktopHost, RedrawsEveryFrameWhenAskedTo) {
+    RUN_WITH_DISPLAY();
+    Scene s;
+    if (!s.Open(true)) return;
+    Place("Square", nullptr, {100, 100}, {40, 40}, Color::White());
+    s.headless.Step(5);
+    EXPECT_EQ(s.desktop->framesPresented(), 5u);
 }
 
 TEST(DesktopHost, AWindowedStartWithoutASoundCardSaysSoInOneLine) {

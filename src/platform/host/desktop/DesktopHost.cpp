@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "app/Toast.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -129,7 +130,10 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOpti
         // driving, they are only drained so that the window stays alive.
         if (!self->options_.liveInput) self->PumpEvents();
         if (!self->options_.drawEveryFrame) return;
-        self->DrawAndPresent();
+        if (self->options_.redrawAlways)
+            self->DrawAndPresent();
+        else
+            self->PresentIfChanged();
     });
     return host;
 }
@@ -166,36 +170,75 @@ void DesktopHost::PumpEvents() {
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const float pixelRatio = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1.f;
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
+        // Shown, exposed, resized, moved: what the window shows may be gone.
+        if (event.type == SDL_WINDOWEVENT) windowEvent_ = true;
         if (options_.liveInput) events_->Handle(event, box, pixelRatio);
+    }
 }
+
+double DesktopHost::Now() const { return static_cast<double>(device_.world().clock().ticks) * engine::Time::kStep; }
 
 void DesktopHost::Draw() {
     const Letterbox box = CurrentLetterbox();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(renderer_);
-    scene_->Draw(box);
-    toast_->Draw(box, static_cast<double>(device_.world().clock().ticks) * engine::Time::kStep);
-    fonts_->EndFrame();
-    if (device_.world().clock().frame % 60 == 0) textures_->Sweep();
+    scene_->Record(box);
+    Paint(box);
 }
 
 void DesktopHost::DrawAndPresent() {
     Draw();
+    Present();
+}
+
+void DesktopHost::Present() {
     SDL_RenderPresent(renderer_);
+    ++framesPresented_;
+}
+
+bool DesktopHost::PresentIfChanged() {
+    const Letterbox box = CurrentLetterbox();
+    scene_->Record(box);
+    if (!scene_->changed() && !windowEvent_ && box == shownBox_ && SameToast(app::Toast::Current().VisibleAt(Now())))
+        return false;
+    Paint(box);
+    Present();
+    return true;
+}
+
+bool DesktopHost::SameToast(const std::optional<app::Toast::Visible>& toast) const {
+    if (!toast || !shownToast_) return !toast && !shownToast_;
+    return toast->text == shownToast_->text && toast->alpha == shownToast_->alpha;
+}
+
+void DesktopHost::Paint(const Letterbox& box) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(renderer_);
+    scene_->Submit();
+    const double now = Now();
+    toast_->Draw(box, now);
+    fonts_->EndFrame();
+    textures_->Sweep();
+    shownBox_ = box;
+    shownToast_ = app::Toast::Current().VisibleAt(now);
+    windowEvent_ = false;
 }
 
 std::size_t DesktopHost::textureBytes() const { return textures_->bytes() + fonts_->bytes(); }
 
 std::shared_ptr<media::Texture> DesktopHost::CaptureFrame() {
     Draw();
+    auto frame = ReadFrame();
+    Present();
+    return frame;
+}
+
+std::shared_ptr<media::Texture> DesktopHost::ReadFrame() {
     const Letterbox box = CurrentLetterbox();
     auto frame = std::make_shared<media::Texture>(box.width(), box.height());
     const SDL_Rect area{box.x(), box.y(), box.width(), box.height()};
     if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, frame->pixels().data(), box.width() * 4) != 0)
         engine::LogError("desktop: cannot read the frame: ", SDL_GetError());
-    SDL_RenderPresent(renderer_);
     // The window has no alpha: the picture is opaque.
     for (std::size_t i = 3; i < frame->pixels().size(); i += 4) frame->pixels()[i] = 255;
     frame->MarkChanged();

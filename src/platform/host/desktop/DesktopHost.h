@@ -1,8 +1,14 @@
 #pragma once
-// A device in an SDL2 window: it draws every frame of the device (the World's
-// Render phase) with the toast on top, letterboxing the canvas into the resizable window, measures
-// texts with its fonts, and plays sound through SDL2_mixer when an audio
-// device opens (else the World keeps its silent one).
+// A device in an SDL2 window: it draws the device's frames (the World's
+// Render phase) with the toast on top, letterboxing the canvas into the
+// resizable window, measures texts with its fonts, and plays sound through
+// SDL2_mixer when an audio device opens (else the World keeps its silent one).
+//
+// A frame is drawn and shown only when it would look different from the one
+// on screen: the scene's draw list changed (SceneRenderer.h), or the toast,
+// the window's size, or a window event (exposed, shown, resized) says the
+// shown picture may be gone. Otherwise the frame costs the recording of the
+// draw list and nothing of the renderer's. redrawAlways draws every frame.
 //
 // Two ways to drive it:
 //  - a player: Run() steps the device on the real clock and feeds it the
@@ -21,11 +27,14 @@
 // The desktop host must go before the device it draws.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/Toast.h"
 #include "host/Device.h"
+#include "host/desktop/Letterbox.h"
 #include "media/Texture.h"
 
 struct SDL_Window;
@@ -35,7 +44,6 @@ namespace host {
 
 class EventTranslator;
 class FontLibrary;
-class Letterbox;
 class MixerAudioDevice;
 class SceneRenderer;
 class TextureCache;
@@ -73,8 +81,12 @@ public:
     // Handles the window's pending events (input only with liveInput).
     void PumpEvents();
 
-    // The canvas area of the last frame, as drawn in the window.
+    // The canvas area of the current state, drawn and shown in the window.
     std::shared_ptr<media::Texture> CaptureFrame();
+    // The canvas area as the window shows it, nothing drawn. Only the
+    // software renderer keeps the shown picture; with others the result is
+    // undefined.
+    std::shared_ptr<media::Texture> ReadFrame();
     bool SaveScreenshot(const std::string& path);
 
     // Draws the current state into the window's back buffer (the Render
@@ -82,13 +94,23 @@ public:
     void Draw();
     // Draw(), then shows the back buffer.
     void DrawAndPresent();
+    // DrawAndPresent() when the frame differs from the one shown; true when
+    // it did.
+    bool PresentIfChanged();
 
     // What the host's textures hold: sprites' and drawn strings'.
     std::size_t textureBytes() const;
+    // Frames shown in the window so far, pictures taken included.
+    std::uint64_t framesPresented() const { return framesPresented_; }
 
 private:
     DesktopHost(Device& device, const DesktopOptions& options);
     Letterbox CurrentLetterbox() const;
+    double Now() const;  // unscaled seconds, as the toast runs
+    bool SameToast(const std::optional<app::Toast::Visible>& toast) const;
+    // The recorded scene and the toast into the back buffer.
+    void Paint(const Letterbox& box);
+    void Present();
 
     Device& device_;
     DesktopOptions options_;
@@ -101,6 +123,11 @@ private:
     std::unique_ptr<EventTranslator> events_;
     MixerAudioDevice* mixer_ = nullptr;  // owned by the World's audio system
     int renderHandler_ = -1;
+    // What the window shows.
+    Letterbox shownBox_;
+    std::optional<app::Toast::Visible> shownToast_;
+    bool windowEvent_ = true;
+    std::uint64_t framesPresented_ = 0;
     bool sdlStarted_ = false;
 };
 

@@ -23,6 +23,8 @@ public:
     engine::Vector2 CanvasToOutput(engine::Vector2 p) const;
     engine::Vector2 OutputToCanvas(engine::Vector2 p) const;
 
+    bool operator==(const Letterbox&) const = default;
+
 private:
     engine::Vector2 canvas_{1, 1};
     float scale_ = 1;

@@ -88,11 +88,21 @@ float Hash(int index, int salt) {
     return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
 }
 
-void SceneRenderer::Draw(const Letterbox& box) {
+void SceneRenderer::Record(const Letterbox& box) {
     box_ = box;
+    const std::uint64_t made = textures_.uploads() + fonts_.drawn();
+    list_.Clear();
     for (engine::GameObject* root : ui::Canvas::RootsInDrawOrder()) DrawObject(*root);
     DrawGui();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    // A texture made now may sit where a freed one was: the list alone
+    // cannot tell the two apart.
+    changed_ = !(list_ == shown_) || textures_.uploads() + fonts_.drawn() != made;
+}
+
+void SceneRenderer::Submit() {
+    list_.Submit(renderer_);
+    std::swap(list_, shown_);
+    changed_ = false;
 }
 
 void SceneRenderer::DrawObject(const engine::GameObject& object) {
@@ -129,7 +139,7 @@ bool SceneRenderer::ApplyClip(const engine::GameObject& object) {
     const SDL_Rect clip{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                         static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
     if (clip.w <= 0 || clip.h <= 0) return false;
-    SDL_RenderSetClipRect(renderer_, &clip);
+    list_.SetClip(&clip);
     return true;
 }
 
@@ -201,8 +211,7 @@ void SceneRenderer::DrawSliced(Rect r, const media::Sprite& sprite, Uv uv, const
             const int i = row * 4 + col;
             indices_.insert(indices_.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
         }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    list_.AddTriangles(texture, vertices_, indices_);
 }
 
 void SceneRenderer::DrawText(const ui::Text& text) {
@@ -267,7 +276,7 @@ void SceneRenderer::SetOutputClip(SDL_FRect c) {
     const SDL_Rect clip{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                         std::max(0, static_cast<int>(std::lround(x1 - x0))),
                         std::max(0, static_cast<int>(std::lround(y1 - y0)))};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    list_.SetClip(&clip);
 }
 
 void SceneRenderer::DrawGui() {
@@ -277,19 +286,15 @@ void SceneRenderer::DrawGui() {
         SetOutputClip(clip);
         const SDL_FRect rect = GuiToOutput(command.rect);
         if (command.kind == media::GuiCommandKind::Box) {
-            if (SDL_Texture* texture = textures_.Get(command.texture)) SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+            if (SDL_Texture* texture = textures_.Get(command.texture)) list_.AddCopy(texture, rect, {255, 255, 255, 255});
             continue;
         }
         const int pixelSize = std::max(1, static_cast<int>(std::lround(command.style.fontSize * box_.scale())));
         const auto rendered = fonts_.Render(command.text, {}, pixelSize, static_cast<int>(std::ceil(rect.w)) + 1, 0);
         if (!rendered.texture) continue;
         const engine::Color c = command.style.color;
-        SDL_SetTextureColorMod(rendered.texture, Byte(c.r), Byte(c.g), Byte(c.b));
-        SDL_SetTextureAlphaMod(rendered.texture, Byte(c.a));
         const SDL_FRect where{rect.x, rect.y, static_cast<float>(rendered.width), static_cast<float>(rendered.height)};
-        SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &where);
-        SDL_SetTextureColorMod(rendered.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(rendered.texture, 255);
+        list_.AddCopy(rendered.texture, where, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
     }
 }
 
@@ -305,8 +310,7 @@ void SceneRenderer::DrawFan(const std::vector<Vector2>& local, const engine::Aff
         vertices_.push_back({{out.x, out.y}, c, {uv.u0 + fu * (uv.u1 - uv.u0), uv.v0 + fv * (uv.v1 - uv.v0)}});
     }
     for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    list_.AddTriangles(texture, vertices_, indices_);
 }
 
 }  // namespace host

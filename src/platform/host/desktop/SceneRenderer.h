@@ -10,6 +10,11 @@
 // soft sparks from its object's centre. Rotation and scale come from the
 // world matrices; RectMask2D clips descendants; nothing is drawn in the bars
 // outside the canvas. The immediate-mode GUI's list is drawn last, on top.
+//
+// A frame is first recorded (Record: the draw list, with the textures it
+// needs uploaded), then submitted to the renderer; changed() tells whether
+// the recorded frame differs from the one submitted last, so that an
+// unchanged frame need not be drawn at all.
 
 #include <SDL.h>
 
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "host/desktop/DrawList.h"
 #include "host/desktop/FontLibrary.h"
 #include "host/desktop/Letterbox.h"
 #include "host/desktop/TextureCache.h"
@@ -46,7 +52,10 @@ public:
     SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, FontLibrary& fonts)
         : renderer_(renderer), textures_(textures), fonts_(fonts) {}
 
-    void Draw(const Letterbox& box);
+    void Record(const Letterbox& box);
+    bool changed() const { return changed_; }
+    void Submit();
+    const DrawList& recorded() const { return list_; }
 
 private:
     struct Uv {
@@ -67,13 +76,16 @@ private:
     // point); `uvRect` is the local rectangle that `uv` spans.
     void DrawFan(const std::vector<engine::Vector2>& local, const engine::Affine& world, engine::Rect uvRect, Uv uv,
                  SDL_Texture* texture, engine::Color color);
-    // False when the object is clipped away entirely.
+    // False when the object is clipped away entirely (the list's clip is set).
     bool ApplyClip(const engine::GameObject& object);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     FontLibrary& fonts_;
     Letterbox box_;
+    DrawList list_;
+    DrawList shown_;
+    bool changed_ = true;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::shared_ptr<media::Texture> spark_;
