@@ -45,15 +45,15 @@ double ResidentMegabytes() {
 std::unique_ptr<host::DesktopHost> OpenWindow(host::Device& device, benchmark::State& state,
                                               bool drawEveryFrame = true) {
     engine::SetLogLevel(engine::LogLevel::Error);
-    host::DesktopOptions options;
-    options.drawEveryFrame = drawEveryFrame;
-    options.windowWidth = 1080;
-    options.windowHeight = 1920;
-    options.liveInput = false;
-    options.sound = false;
-    options.redrawAlways = state.range(0) != 0;
     std::string error;
-    auto desktop = host::DesktopHost::Open(device, options, error);
+    auto desktop = host::DesktopHost::Open(device,
+                                           {.windowWidth = 1080,
+                                            .windowHeight = 1920,
+                                            .liveInput = false,
+                                            .sound = false,
+                                            .drawEveryFrame = drawEveryFrame,
+                                            .redrawAlways = state.range(0) != 0},
+                                           error);
     if (!desktop) state.SkipWithError(("no window: " + error).c_str());
     return desktop;
 }

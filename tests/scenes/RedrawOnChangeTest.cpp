@@ -26,14 +26,11 @@ namespace {
 class RedrawWatch {
 public:
     explicit RedrawWatch(host::HeadlessHost& headless) : headless_(headless) {
-        host::DesktopOptions options;
-        options.windowWidth = 270;
-        options.windowHeight = 480;
-        options.liveInput = false;
-        options.sound = false;
-        options.renderDriver = "software";
         std::string error;
-        desktop_ = host::DesktopHost::Open(headless.device(), options, error);
+        desktop_ = host::DesktopHost::Open(
+            headless.device(),
+            {.windowWidth = 270, .windowHeight = 480, .liveInput = false, .sound = false, .renderDriver = "software"},
+            error);
         if (!desktop_) ADD_FAILURE() << "no window under a display: " << error;
     }
     bool open() const { return desktop_ != nullptr; }
