@@ -1,11 +1,13 @@
 // The game's own screens in a 1080 x 1920 window with SDL's default renderer
 // (under Xvfb that is OpenGL on the CPU): run it under a display as large,
 // scripts/measure-render does. Counters: the process's CPU in cores (every
-// thread, the driver's included), resident memory and the host's texture
-// bytes.
-//   BM_IdleIntro: the intro left alone for 10 s on the real clock.
+// thread, the driver's included), frames shown, resident memory and the
+// host's texture bytes.
+//   BM_IdleIntro: the intro left alone for 10 s on the real clock, with a
+//     countdown that changes once a second.
 //   BM_Match: a computer match played by taps for 10 s on the real clock.
 //   BM_BusyBoardFrame: one frame of a match in progress, drawn in full.
+//   BM_EmptyWindow: what the window and the driver take, nothing drawn.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +27,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "net/Reachability.h"
 #include "scenes/SceneRegistry.h"
+#include "ui/Text.h"
 
 namespace {
 constexpr double kMeasuredSeconds = 10;
@@ -45,15 +48,14 @@ double ResidentMegabytes() {
 std::unique_ptr<host::DesktopHost> OpenWindow(host::Device& device, benchmark::State& state,
                                               bool drawEveryFrame = true) {
     engine::SetLogLevel(engine::LogLevel::Error);
+    host::DesktopOptions options;
+    options.windowWidth = 1080;
+    options.windowHeight = 1920;
+    options.sound = options.liveInput = false;
+    options.drawEveryFrame = drawEveryFrame;
+    options.redrawAlways = state.range(0) != 0;
     std::string error;
-    auto desktop = host::DesktopHost::Open(device,
-                                           {.windowWidth = 1080,
-                                            .windowHeight = 1920,
-                                            .liveInput = false,
-                                            .sound = false,
-                                            .drawEveryFrame = drawEveryFrame,
-                                            .redrawAlways = state.range(0) != 0},
-                                           error);
+    auto desktop = host::DesktopHost::Open(device, options, error);
     if (!desktop) state.SkipWithError(("no window: " + error).c_str());
     return desktop;
 }
@@ -62,6 +64,7 @@ std::unique_ptr<host::DesktopHost> OpenWindow(host::Device& device, benchmark::S
 // what the process spent meanwhile.
 template <class Frame> void MeasureOnTheRealClock(benchmark::State& state, host::DesktopHost& desktop, Frame frame) {
     const double cpuBefore = ProcessCpuSeconds();
+    const auto shownBefore = desktop.framesPresented();
     const auto start = std::chrono::steady_clock::now();
     host::FramePacer pacer;
     while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < kMeasuredSeconds) {
@@ -70,8 +73,20 @@ template <class Frame> void MeasureOnTheRealClock(benchmark::State& state, host:
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["cores"] = (ProcessCpuSeconds() - cpuBefore) / wall;
+    state.counters["framesShown"] = static_cast<double>(desktop.framesPresented() - shownBefore);
     state.counters["rssMB"] = ResidentMegabytes();
     state.counters["textureMB"] = static_cast<double>(desktop.textureBytes()) / (1024 * 1024);
+}
+
+// A text on the intro that changes once a second, as the daily reward's
+// countdown does.
+ui::Text* AddCountdown() {
+    auto* label = engine::GameObject::Create("Countdown", engine::GameObject::FindInScenes("Canvas"));
+    label->transform().sizeDelta = {300, 60};
+    auto* text = label->AddComponent<ui::Text>();
+    text->fontSize = 40;
+    text->text = "23:59:59";
+    return text;
 }
 
 void BM_IdleIntro(benchmark::State& state) {
@@ -85,7 +100,13 @@ void BM_IdleIntro(benchmark::State& state) {
             headless.LoadScene(scenes::kFirstScene);
             headless.RunUntil([] { return engine::SceneManager::GetActiveSceneName() == "IntroScreen"; }, 10);
             headless.RunFor(2);
-            for (auto _ : state) MeasureOnTheRealClock(state, *desktop, [&] { headless.Step(); });
+            ui::Text* countdown = AddCountdown();
+            int frame = 0;
+            for (auto _ : state)
+                MeasureOnTheRealClock(state, *desktop, [&] {
+                    if (++frame % 60 == 0) countdown->text = "23:59:" + std::to_string(59 - frame / 60 % 60);
+                    headless.Step();
+                });
         }
     }
     net::Reachability::SetOverride(std::nullopt);
@@ -110,10 +131,23 @@ void BM_BusyBoardFrame(benchmark::State& state) {
     for (auto _ : state) desktop->DrawAndPresent();
     state.counters["textureMB"] = static_cast<double>(desktop->textureBytes()) / (1024 * 1024);
 }
+// What the window and the driver take: resident memory before the window
+// opens and after it has shown an empty frame.
+void BM_EmptyWindow(benchmark::State& state) {
+    host::HeadlessHost headless;
+    headless.Step();
+    const double before = ResidentMegabytes();
+    auto desktop = OpenWindow(headless.device(), state);
+    if (!desktop) return;
+    for (auto _ : state) desktop->DrawAndPresent();
+    state.counters["rssBeforeMB"] = before;
+    state.counters["rssMB"] = ResidentMegabytes();
+}
 }  // namespace
 
 // Argument: 1 draws every frame (--redraw-always), 0 only frames that changed.
 BENCHMARK(BM_IdleIntro)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_Match)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_BusyBoardFrame)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyWindow)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 #endif

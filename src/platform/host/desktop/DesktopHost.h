@@ -89,8 +89,7 @@ public:
     std::shared_ptr<media::Texture> ReadFrame();
     bool SaveScreenshot(const std::string& path);
 
-    // Draws the current state into the window's back buffer (the Render
-    // phase calls it, then presents).
+    // Draws the current state into the window's back buffer.
     void Draw();
     // Draw(), then shows the back buffer.
     void DrawAndPresent();

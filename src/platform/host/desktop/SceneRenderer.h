@@ -55,7 +55,6 @@ public:
     void Record(const Letterbox& box);
     bool changed() const { return changed_; }
     void Submit();
-    const DrawList& recorded() const { return list_; }
 
 private:
     struct Uv {
