@@ -12,7 +12,7 @@
 //   Highlighter, Highlighter_<Colour>
 //   Button_<Green|Blue|Red|Yellow|Orange|Gray>, Button_Round_<same>
 //   Panel, Panel_Dark, Panel_Header, Toggle_On, Toggle_Off, Checkbox_On,
-//   Checkbox_Off, Background, Bubble, Dot_Selected, Dot_Unselected, Ring,
+//   Checkbox_Off, Background, Bubble, Frame_Ring, Dot_Selected, Dot_Unselected, Ring,
 //   White, Circle
 //   Avatar_<1..12>, Smiley_<1..8>, Flag_<country code>, Trophy_<1..4> (the last place is 4), Crown
 //   Icon_<Settings|Sound|SoundOff|Music|MusicOff|Vibration|Back|Close|Pause|

@@ -108,6 +108,7 @@ constexpr media::SpriteBorder kPanelBorder{40, 46, 40, 40};
 constexpr media::SpriteBorder kHeaderBorder{48, 52, 48, 44};
 constexpr media::SpriteBorder kHighlighterBorder{64, 64, 64, 64};
 constexpr media::SpriteBorder kBubbleBorder{84, 52, 42, 42};
+constexpr media::SpriteBorder kFrameBorder{40, 40, 40, 40};
 }  // namespace
 
 void UiArt::Register(SpriteRegistry& registry) {
@@ -131,6 +132,15 @@ void UiArt::Register(SpriteRegistry& registry) {
     registry.Add("Checkbox_Off", [] { return Checkbox(false); });
     registry.Add("Background", Background);
     registry.Add("Bubble", Bubble, kBubbleBorder);
+    // A white rounded outline that marks the chosen field (tinted).
+    registry.Add(
+        "Frame_Ring",
+        [] {
+            Painter p(128, 128);
+            p.Shape(Painter::Ring(Painter::RoundedRect(8, 8, 112, 112, 30), 5), Paint::Solid(Color{1, 1, 1, 1}));
+            return p.Finish();
+        },
+        kFrameBorder);
     registry.Add("Dot_Selected", [] {
         Painter p(32, 32);
         p.Shape(Painter::Circle(16, 16, 14), Paint::Solid(Color{1, 1, 1, 1}));

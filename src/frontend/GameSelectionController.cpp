@@ -269,15 +269,27 @@ void GameSelectionController::ShowSelectedColorScheme(bool lower) {
     colorScheme->SetActive(true);
     tween::Scale(*colorScheme, 1.0f, 0);
     SelectedColor();
+    ShowChosenColor(false);
 }
 
 void GameSelectionController::SelectedColor() {
     for (const std::string& name : kPickerOrder) SetActive(Child(colorScheme, "Color" + name + "/Patch"), false);
     SetActive(Child(colorScheme, "Color" + GameObj::SelectedColor + "/Patch"), true);
+    const int index = getColorIndex(GameObj::SelectedColor);
+    for (engine::GameObject* page : {computerMode, onlineMode, challengeMode})
+        if (auto* token = Child(page, "ChosenColor/Token"); token != nullptr && index >= 0 &&
+                                                             index < static_cast<int>(playerSprite.size()))
+            if (auto* image = token->GetComponent<ui::Image>()) image->sprite = playerSprite[index];
+}
+
+// Where the picker was, the colour it left chosen, while the picker is away.
+void GameSelectionController::ShowChosenColor(bool shown) {
+    for (engine::GameObject* page : {computerMode, onlineMode, challengeMode}) SetActive(Child(page, "ChosenColor"), shown);
 }
 
 void GameSelectionController::HideSelectedColorScheme() {
     if (colorScheme != nullptr) colorScheme->transform().localScale = {0, 0, 0};
+    ShowChosenColor(true);
 }
 
 void GameSelectionController::CompColorSelected(const std::string& name) {

@@ -77,6 +77,7 @@ private:
     void MarkCount(engine::GameObject* page, const std::string& prefix, int first, int last, int chosen);
     // Colour button `number` (1..4) of the current seat panel, dim or lit.
     void SetColorButton(int number, bool offered);
+    void ShowChosenColor(bool shown);
     // The seat icon of seat `seat` (1..4) for colour `color`.
     void ShowSeatColor(int seat, const std::string& color);
 };

@@ -26,17 +26,29 @@ const Vector2 kWide{620, 130};
 const std::array<std::pair<const char*, const char*>, 4> kPickerColors = {
     {{"RED", "Red"}, {"GREEN", "Green"}, {"BLUE", "Blue"}, {"YELLOW", "Yellow"}}};
 
+// Every mode page is one frame at the same place, in canvas units from the
+// canvas's centre: the title in the top bar, the count buttons, the page's
+// own middle, and the start button at the bottom.
+constexpr float kPageY = -30, kPageHeight = 1060;
+constexpr float kTitleY = 850, kCountsY = 380, kStartY = -470;
+// Where the controller puts the colour picker: on the computer and online
+// pages, and lower on the private-room page.
+constexpr float kPickerY = -90, kLowPickerY = -300;
+
+// Canvas y to a page's own.
+float OnPage(float canvasY) { return canvasY - kPageY; }
+
 // A page of count buttons `prefix` + first..last, each with its "Image" mark.
 GameObject* Page(GameObject* canvas, const std::string& name, const std::string& title, const std::string& prefix,
                  int first, int last, const std::string& countWord) {
-    GameObject* page = SceneKit::Make(name, canvas, {0, -20}, {1000, 1500});
+    GameObject* page = SceneKit::Make(name, canvas, {0, kPageY}, {1000, kPageHeight});
     SceneKit::Picture(page, "Panel");
-    SceneKit::Label(page, "Title", title, 60, {0, 660}, {900, 100}, SceneKit::kInk);
+    SceneKit::Label(page, "Title", title, 80, {0, OnPage(kTitleY)}, {700, 120});
     const int count = last - first + 1;
     for (int n = first; n <= last; ++n) {
         const float x = (n - first - (count - 1) / 2.0f) * 300;
-        GameObject* button = SceneKit::Button(prefix + std::to_string(n), page, {x, 460}, {260, 150}, "Button_Blue",
-                                              std::to_string(n) + countWord,
+        GameObject* button = SceneKit::Button(prefix + std::to_string(n), page, {x, OnPage(kCountsY)}, {260, 150},
+                                              "Button_Blue", std::to_string(n) + countWord,
                                               Handler(&ButtonController::OnNumPlayerButtonClicked));
         SceneKit::Picture(SceneKit::Make("Image", button, {0, -110}, {60, 60}), "Icon_Check",
                           engine::Color::FromBytes(40, 170, 80));
@@ -44,49 +56,62 @@ GameObject* Page(GameObject* canvas, const std::string& name, const std::string&
     return page;
 }
 
-GameObject* LetsPlay(GameObject* page) {
-    return SceneKit::Button("LetsPlayButton", page, {0, -600}, kWide, "Button_Green", "LET'S PLAY",
-                            Handler(&ButtonController::OnLetsPlayClicked));
+GameObject* StartButton(GameObject* page, const std::string& name, const std::string& label) {
+    return SceneKit::Button(name, page, {0, OnPage(kStartY)}, kWide, "Button_Green", label,
+                            name == "LetsPlayButton" ? Handler(&ButtonController::OnLetsPlayClicked) : nullptr);
+}
+
+// The colour the picker left chosen, shown in its place once it is closed.
+void ChosenColor(GameObject* page, float canvasY) {
+    GameObject* chosen = SceneKit::Make("ChosenColor", page, {0, OnPage(canvasY)}, {700, 150});
+    SceneKit::Label(chosen, "Label", "YOUR COLOUR", 48, {-90, 0}, {440, 90}, SceneKit::kInk);
+    SceneKit::Picture(SceneKit::Make("Token", chosen, {200, 0}, {130, 130}), "Token_Blue");
+    chosen->SetActive(false);
 }
 
 void BuildSeatPanel(GameObject* localPage, int players) {
     GameObject* panel = SceneKit::Make("LocalTxtPanel" + std::to_string(players), localPage, {0, 0}, {960, 640});
-    GameObject* ring = SceneKit::Make("SelectionRing", panel, {-400, 0}, {90, 90});
-    SceneKit::Picture(ring, "Circle", engine::Color::FromBytes(40, 170, 80));
+    GameObject* ring = SceneKit::Make("SelectionRing", panel, {0, 0}, {740, 124});
+    SceneKit::Picture(ring, "Frame_Ring", engine::Color::FromBytes(40, 170, 80));
     for (int seat = 1; seat <= players; ++seat) {
-        const float y = 230 - (seat - 1) * 120.f;
-        GameObject* field = SceneKit::Make("txtPlayer" + std::to_string(seat), panel, {-60, y}, {560, 100});
+        const float y = OnPage(190) - (seat - 1) * 120.f;
+        GameObject* field = SceneKit::Make("txtPlayer" + std::to_string(seat), panel, {0, y}, {720, 104});
         SceneKit::Picture(field, "Panel_Dark");
         auto* input = field->AddComponent<ui::InputField>();
         input->characterLimit = 15;
-        input->textComponent = SceneKit::Label(field, "Text", "", 44, {40, 0}, {440, 90});
-        SceneKit::Picture(SceneKit::Make("Player", field, {-230, 0}, {80, 80}), "Token_Blue");
+        ui::Text* text = SceneKit::Label(field, "Text", "", 44, {40, 0}, {560, 90});
+        input->textComponent = text;
+        input->selectionHighlight = SceneKit::Fill(SceneKit::Make("Selection", &text->gameObject(), {}, {0, 56}),
+                                                   engine::Color::FromBytes(80, 150, 255, 110));
+        input->caret = SceneKit::Fill(SceneKit::Make("Caret", &text->gameObject(), {}, {4, 56}), engine::Color::White());
+        input->selectionHighlight->raycastTarget = input->caret->raycastTarget = false;
+        SceneKit::Picture(SceneKit::Make("Player", field, {-300, 0}, {80, 80}), "Token_Blue");
         auto* names = field->AddComponent<TextController>();
         input->onSelect.AddListener([names](const std::string&) { names->OnInputFieldSelected(); });
         input->onDeselect.AddListener([names](const std::string&) { names->OnInputFieldDeselected(); });
         input->onEndEdit.AddListener([names](const std::string&) { names->setTextValue(); });
     }
-    GameObject* colors = SceneKit::Make("ColorSelection", panel, {360, 60}, {200, 520});
+    SceneKit::Label(panel, "ColorHeading", "Colour", 44, {0, OnPage(-255)}, {600, 70}, SceneKit::kInk);
+    GameObject* colors = SceneKit::Make("ColorSelection", panel, {0, OnPage(-340)}, {640, 120});
     for (int number = 1; number <= 4; ++number) {
-        GameObject* button = SceneKit::Button("pColor" + std::to_string(number), colors,
-                                              {0, 195 - (number - 1) * 130.f}, {110, 110}, "White", "",
-                                              Handler(&ButtonController::OnPlayerColorSelected));
-        SceneKit::Fill(SceneKit::Make("Swatch", button, {}, {90, 90}),
+        GameObject* button = SceneKit::Button("pColor" + std::to_string(number), colors, {-225 + (number - 1) * 150.f, 0},
+                                              {110, 110}, "White", "", Handler(&ButtonController::OnPlayerColorSelected));
+        SceneKit::Fill(SceneKit::Make("Swatch", button, {}, {94, 94}),
                        HexConverter::ColorStringToColor(GameObj::COLORS[number - 1]));  // its first child
     }
 }
 
 GameObject* BuildColorPicker(GameObject* canvas) {
-    GameObject* picker = SceneKit::Make("ColorScheme", canvas, {0, -90}, {1000, 260});
+    GameObject* picker = SceneKit::Make("ColorScheme", canvas, {0, kPickerY}, {920, 240});
     SceneKit::Picture(picker, "Panel_Dark");
     for (int i = 0; i < 4; ++i) {
         const auto& [name, art] = kPickerColors[i];
-        GameObject* color = SceneKit::Button(std::string("Color") + name, picker, {-390.f + 200 * i, 20}, {150, 150},
+        GameObject* color = SceneKit::Button(std::string("Color") + name, picker, {-350.f + 175 * i, 20}, {140, 140},
                                              std::string("Token_") + art, "",
                                              Handler(&ButtonController::OnColorClicked));
-        SceneKit::Picture(SceneKit::Make("Patch", color, {0, -95}, {60, 60}), "Icon_Check");
+        SceneKit::Picture(SceneKit::Make("Patch", color, {0, -92}, {50, 50}), "Icon_Check");
     }
-    SceneKit::Button("OkButton", picker, {420, 20}, {110, 110}, "Button_Round_Green", "OK",
+    SceneKit::Button("OkButton", picker, {350, 10}, {120, 120}, "Button_Round_Green", "OK",
                      Handler(&ButtonController::OnColorOkButtonClicked));
     return picker;
 }
@@ -98,14 +123,15 @@ void BuildSelection() {
     selection->buttonHandler = controllers;
 
     SceneKit::Picture(SceneKit::Layer("Background", canvas, false), "Background");
-    SceneKit::Label(canvas, "Title", "SELECT MODE", 80, {0, 850}, {900, 120});
-    selection->backBtn = SceneKit::Button("BackButton", canvas, {-440, 850}, {110, 110}, "Icon_Back", "",
+    selection->backBtn = SceneKit::Button("BackButton", canvas, {-440, kTitleY}, {110, 110}, "Icon_Back", "",
                                           Handler(&ButtonController::OnBackButtonClicked));
 
-    selection->_userGuideBtn = SceneKit::Button("VideoGuideButton", canvas, {440, 850}, {110, 110}, "Icon_Play", "",
-                                                Handler(&ButtonController::OnVideoGuideClicked));
+    selection->_userGuideBtn = SceneKit::Button("VideoGuideButton", canvas, {440, kTitleY}, {110, 110}, "Icon_Play",
+                                                "", Handler(&ButtonController::OnVideoGuideClicked));
 
+    // The mode buttons and their title go away while a page is open.
     GameObject* modes = SceneKit::Make("ModeButtons", canvas, {0, 0}, {1080, 1200});
+    SceneKit::Label(modes, "Title", "SELECT MODE", 80, {0, kTitleY}, {700, 120});
     const std::array<std::tuple<const char*, const char*, void (ButtonController::*)()>, 4> modeButtons = {{
         {"ComputerMode", "VS COMPUTER", &ButtonController::OnComputerModeClicked},
         {"LocalMode", "PASS & PLAY", &ButtonController::OnLocalModeClicked},
@@ -123,21 +149,24 @@ void BuildSelection() {
     selection->modeBtn = modes;
 
     GameObject* computer = Page(canvas, "ComputerScreen", "OPPONENTS", "ComP", 1, 3, " CPU");
-    LetsPlay(computer);
+    ChosenColor(computer, kPickerY);
+    StartButton(computer, "LetsPlayButton", "LET'S PLAY");
     selection->computerMode = computer;
 
     GameObject* local = Page(canvas, "LocalScreen", "PLAYERS", "LocalP", 2, 4, "P");
     for (int players = 2; players <= 4; ++players) BuildSeatPanel(local, players);
-    LetsPlay(local);
+    StartButton(local, "LetsPlayButton", "LET'S PLAY");
     selection->localMode = local;
 
     GameObject* online = Page(canvas, "OnlineModeScreen", "ONLINE TABLE", "OnlineP", 2, 4, "P");
-    SceneKit::Button("PlayOnlineButton", online, {0, -600}, kWide, "Button_Green", "PLAY ONLINE", nullptr);
+    ChosenColor(online, kPickerY);
+    StartButton(online, "PlayOnlineButton", "PLAY ONLINE");
     selection->onlineMode = online;
 
     GameObject* challenge = Page(canvas, "ChallengeModeScreen", "PRIVATE ROOM", "ChallengeP", 2, 4, "P");
-    SceneKit::Button("CreateRoom", challenge, {-170, -600}, {300, 130}, "Button_Green", "CREATE", nullptr);
-    SceneKit::Button("JoinRoom", challenge, {170, -600}, {300, 130}, "Button_Orange", "JOIN", nullptr);
+    ChosenColor(challenge, kLowPickerY);
+    SceneKit::Button("CreateRoom", challenge, {-170, OnPage(60)}, {300, 130}, "Button_Green", "CREATE", nullptr);
+    SceneKit::Button("JoinRoom", challenge, {170, OnPage(60)}, {300, 130}, "Button_Orange", "JOIN", nullptr);
     selection->challengeMode = challenge;
 
     for (GameObject* page : {computer, local, online, challenge}) page->SetActive(false);

@@ -1,4 +1,3 @@
-#include <tuple>
 #include <utility>
 
 #include "account/UserProfile.h"
@@ -104,17 +103,22 @@ void BuildOtherPopups(GameObject* canvas, IntroController& intro) {
     promotion->SetActive(false);
     intro._gamePromotion = promotion;
 
+    // The pictures sit in their frame's top, above the question: the large
+    // one in the plain frame, the small one in the frame that leaves room
+    // for a square banner.
     GameObject* exit = SceneKit::Layer("ExitPopup", canvas, true);
-    SceneKit::Picture(SceneKit::Make("logoBig", exit, {0, 520}, {360, 360}), "Board");
-    SceneKit::Picture(SceneKit::Make("logoSmall", exit, {0, 640}, {200, 200}), "Board");
     GameObject* exitPanel = SceneKit::Make("Panel", exit, {0, -60}, {860, 620});
-    // Two frames: the plain one, and a taller one with room for a square banner.
-    for (const auto& [name, y, height] : {std::tuple{"Frame", 0.f, 620.f}, std::tuple{"Frame1", -100.f, 820.f}}) {
-        GameObject* frame = SceneKit::Make(name, exitPanel, {0, y}, {860, height});
+    const struct {
+        const char* name;
+        float y, height, questionY;
+    } frames[] = {{"Frame", 110, 560, 90}, {"Frame1", -100, 820, 90}};
+    for (const auto& f : frames) {
+        GameObject* frame = SceneKit::Make(f.name, exitPanel, {0, f.y}, {860, f.height});
         SceneKit::Picture(frame, "Panel");
-        SceneKit::Label(frame, "Question", "Do you want to quit?", 56, {0, height / 2 - 190}, {760, 120},
-                        SceneKit::kInk);
+        SceneKit::Label(frame, "Question", "Do you want to quit?", 56, {0, f.questionY - f.y}, {760, 120}, SceneKit::kInk);
     }
+    SceneKit::Picture(SceneKit::Make("logoBig", exit, {0, 190}, {200, 200}), "Board");
+    SceneKit::Picture(SceneKit::Make("logoSmall", exit, {0, 170}, {140, 140}), "Board");
     ButtonRow(exitPanel, {0, -25}, {"YesButton", "Button_Red", "YES", &ButtonController::OnExitYesNoButtonClicked},
               {"NoButton", "Button_Green", "NO", &ButtonController::OnExitYesNoButtonClicked});
     exit->SetActive(false);

@@ -126,6 +126,13 @@ TEST_F(Selection, ThePickerMarksTheChosenColourAndItsOkHidesIt) {
     EXPECT_EQ(PlayerPrefs::GetString("SelectedColor"), "YELLOW");
     Tap("Canvas/ColorScheme/OkButton");
     EXPECT_EQ(Find("Canvas/ColorScheme")->transform().localScale.x, 0);
+    // The chosen colour stays in sight where the picker was.
+    ASSERT_TRUE(Shown("Canvas/ComputerScreen/ChosenColor"));
+    EXPECT_EQ(Find("Canvas/ComputerScreen/ChosenColor/Token")->GetComponent<ui::Image>()->sprite,
+              Controller().playerSprite[GameSelectionController::getColorIndex("YELLOW")]);
+    Back();
+    Tap("Canvas/ModeButtons/OnlineMode");
+    EXPECT_FALSE(Shown("Canvas/OnlineModeScreen/ChosenColor")) << "the picker is open again";
 }
 
 TEST_F(Selection, OnlinePagesNeedTheNetwork) {
@@ -203,6 +210,29 @@ TEST_F(Selection, NameFieldsClearTheDefaultNameAndKeepTheStoredOneWhenLeftEmpty)
     Tap("Canvas/LocalScreen/LetsPlayButton");
     host.Step();
     EXPECT_EQ(PlayerPrefs::GetString("Player1"), "Ravi");
+}
+
+// Typed as a player would: a name kept with the caret after it, edited in
+// the middle, by code point.
+TEST_F(Selection, ANameIsTypedAndEditedAtTheCaret) {
+    GameObj::playerData[0].Name = "Zo\xC3\xAB";
+    Tap("Canvas/ModeButtons/LocalMode");
+    Tap(Panel() + "/txtPlayer1");
+    EXPECT_EQ(Field(1).text(), "Zo\xC3\xAB");
+    EXPECT_EQ(Field(1).caretPosition(), 3);
+    host.PressKey(input::KeyCode::LeftArrow);
+    host.TypeText("x");
+    EXPECT_EQ(Field(1).text(), "Zox\xC3\xAB");
+    ASSERT_TRUE(host.SetCaret(0));
+    host.input().KeyDown(input::KeyCode::LeftShift);
+    host.PressKey(input::KeyCode::RightArrow);
+    host.input().KeyUp(input::KeyCode::LeftShift);
+    host.PressKey(input::KeyCode::Delete);
+    host.PressKey(input::KeyCode::End);
+    host.PressKey(input::KeyCode::Backspace);
+    EXPECT_EQ(Field(1).text(), "ox");
+    host.PressKey(input::KeyCode::Return);
+    EXPECT_EQ(GameObj::playerData[0].Name, "ox");
 }
 
 TEST_F(Selection, EachModeButtonShowsItsPlayerCountOnlyWhenThereIsOne) {

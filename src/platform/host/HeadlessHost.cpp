@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "ui/EventSystem.h"
+#include "ui/InputField.h"
 
 namespace host {
 namespace {
@@ -79,8 +80,23 @@ void HeadlessHost::TapAt(engine::Vector2 screenPoint) {
 }
 
 void HeadlessHost::PressKey(input::KeyCode key) {
+    if (key == input::KeyCode::Backspace) input().TypeText("\b");
+    if (key == input::KeyCode::Return) input().TypeText("\n");
     input().PressKey(key);
     Step(2);
+}
+
+void HeadlessHost::TypeText(const std::string& text) {
+    input().TypeText(text);
+    Step();
+}
+
+bool HeadlessHost::SetCaret(int characters, bool extendSelection) {
+    engine::GameObject* selected = ui::EventSystem::current().currentSelectedGameObject();
+    auto* field = selected != nullptr ? selected->GetComponent<ui::InputField>() : nullptr;
+    if (field == nullptr) return false;
+    field->SetCaret(characters, extendSelection);
+    return true;
 }
 
 }  // namespace host

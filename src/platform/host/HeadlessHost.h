@@ -61,8 +61,15 @@ public:
     // The same at a screen point.
     void TapAt(engine::Vector2 screenPoint);
 
-    // A key pressed and released: down in one frame, up in the next.
+    // A key pressed and released: down in one frame, up in the next. As on
+    // the desktop, Backspace also types '\b' and Return '\n'. Hold a Shift
+    // key around it with input().KeyDown / KeyUp.
     void PressKey(input::KeyCode key);
+    // Text typed on the keyboard, UTF-8, taken in the next frame.
+    void TypeText(const std::string& text);
+    // Moves the caret of the selected input field to `characters`; false
+    // when no input field is selected.
+    bool SetCaret(int characters, bool extendSelection = false);
     void PressBack() { PressKey(input::KeyCode::Escape); }
 
 private:

@@ -9,7 +9,7 @@ namespace input {
 enum class KeyCode {
     None,
     Backspace, Tab, Return, Escape, Space, Delete, Home, Menu,
-    UpArrow, DownArrow, LeftArrow, RightArrow,
+    UpArrow, DownArrow, LeftArrow, RightArrow, End, LeftShift, RightShift,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Count  // not a key: the number of codes

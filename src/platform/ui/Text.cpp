@@ -13,7 +13,9 @@ thread_local Text::Measurer measurer;
 
 void Text::SetMeasurer(Measurer m) { measurer = std::move(m); }
 
-engine::Vector2 Text::PreferredSize() const {
+engine::Vector2 Text::PreferredSize() const { return Measure(text, font, fontSize); }
+
+engine::Vector2 Text::Measure(std::string_view text, const std::string& font, int fontSize) {
     if (measurer) return measurer(text, font, fontSize);
     return Estimate(text, fontSize);
 }

@@ -33,6 +33,8 @@ public:
 
     // Installs the measurer of this thread (null restores the estimate).
     static void SetMeasurer(Measurer measurer);
+    // The unwrapped size of any string, as this thread measures texts.
+    static engine::Vector2 Measure(std::string_view text, const std::string& font, int fontSize);
     static engine::Vector2 Estimate(std::string_view text, int fontSize);
 };
 

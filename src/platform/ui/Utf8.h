@@ -32,6 +32,29 @@ inline void DropLastCharacter(std::string& text) {
     if (!text.empty()) text.pop_back();
 }
 
+// The boundary after the character at `byte` (the end stays the end).
+inline std::size_t NextBoundary(std::string_view text, std::size_t byte) {
+    if (byte >= text.size()) return text.size();
+    ++byte;
+    while (byte < text.size() && IsContinuationByte(text[byte])) ++byte;
+    return byte;
+}
+
+// The boundary before `byte` (the start stays the start).
+inline std::size_t PreviousBoundary(std::string_view text, std::size_t byte) {
+    if (byte == 0) return 0;
+    --byte;
+    while (byte > 0 && IsContinuationByte(text[byte])) --byte;
+    return byte;
+}
+
+// Where character number `characters` begins (the end when past it).
+inline std::size_t ByteOffset(std::string_view text, std::size_t characters) {
+    std::size_t byte = 0;
+    while (characters-- > 0 && byte < text.size()) byte = NextBoundary(text, byte);
+    return byte;
+}
+
 // The first `count` characters of `text`.
 inline std::string Prefix(std::string_view text, std::size_t count) {
     std::string out;

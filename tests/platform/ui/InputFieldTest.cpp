@@ -145,4 +145,121 @@ TEST_F(InputFieldTest, FieldThatCannotBeUsedTakesNoText) {
     EXPECT_EQ(field->text(), "");
 }
 
+// A field holding "h\xC3\xA9llo" (five characters, six bytes), focused, its
+// caret put by each case before its keys and text.
+TEST_F(InputFieldTest, EditsAtTheCaretByCodePoint) {
+    using input::KeyCode;
+    struct Case {
+        const char* what;
+        int caret;
+        std::vector<KeyCode> keys;  // pressed in turn, Shift held for those after Shift
+        std::string typed;
+        int limit;
+        std::string text;
+        int caretAfter;
+        std::string selected;
+    };
+    const KeyCode shift = KeyCode::LeftShift;
+    const Case cases[] = {
+        {"insert inside", 1, {}, "X", 0, "hX\xC3\xA9llo", 2, ""},
+        {"backspace takes the whole accented letter", 2, {}, "\b", 0, "hllo", 1, ""},
+        {"delete takes the letter after", 1, {KeyCode::Delete}, "", 0, "hllo", 1, ""},
+        {"home", 3, {KeyCode::Home}, "A", 0, "Ah\xC3\xA9llo", 1, ""},
+        {"end", 0, {KeyCode::End}, "Z", 0, "h\xC3\xA9lloZ", 6, ""},
+        {"left twice over the accent", 3, {KeyCode::LeftArrow, KeyCode::LeftArrow}, "", 0, "h\xC3\xA9llo", 1, ""},
+        {"right stops at the end", 5, {KeyCode::RightArrow}, "", 0, "h\xC3\xA9llo", 5, ""},
+        {"shift and left select", 5, {shift, KeyCode::LeftArrow, KeyCode::LeftArrow}, "", 0, "h\xC3\xA9llo", 3, "lo"},
+        {"typing replaces the selection", 5, {shift, KeyCode::LeftArrow, KeyCode::LeftArrow}, "p", 0, "h\xC3\xA9lp", 4,
+         ""},
+        {"backspace removes the selection", 0, {shift, KeyCode::End}, "\b", 0, "", 0, ""},
+        {"shift and right select", 1, {shift, KeyCode::RightArrow, KeyCode::RightArrow}, "", 0,
+         "h\xC3\xA9llo", 3, "\xC3\xA9l"},
+        {"full at the limit", 2, {}, "x", 5, "h\xC3\xA9llo", 2, ""},
+        {"a selection makes room under the limit", 2, {shift, KeyCode::RightArrow, KeyCode::RightArrow}, "x", 5,
+         "h\xC3\xA9xo", 3, ""},
+    };
+    Tap(field->gameObject());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field->characterLimit = c.limit;
+        field->SetText("h\xC3\xA9llo");
+        field->SetCaret(c.caret);
+        bool held = false;
+        for (KeyCode key : c.keys) {
+            if (key == shift) {
+                held = true;
+                Step([&] { input.KeyDown(shift); });
+                continue;
+            }
+            Step([&] { input.PressKey(key); });
+        }
+        if (!c.typed.empty()) Type(c.typed);
+        if (held) Step([&] { input.KeyUp(shift); });
+        EXPECT_EQ(field->text(), c.text);
+        EXPECT_EQ(field->caretPosition(), c.caretAfter);
+        EXPECT_EQ(field->selectedText(), c.selected);
+    }
+    // Without Shift, Left from a selection goes to its start.
+    field->SetText("h\xC3\xA9llo");
+    field->SetCaret(1);
+    field->SetCaret(3, true);
+    Step([&] { input.PressKey(KeyCode::LeftArrow); });
+    EXPECT_EQ(field->caretPosition(), 1);
+    EXPECT_EQ(field->selectedText(), "");
+}
+
+// Characters 20 units wide (the estimate at size 36, no fonts) in a field
+// whose text starts at its left edge.
+class CaretFieldTest : public InputFieldTest {
+protected:
+    CaretFieldTest() {
+        field->textComponent->transform().sizeDelta = {400, 80};
+        field->textComponent->fontSize = 36;
+        field->textComponent->alignment = ui::TextAnchor::MiddleLeft;
+        GameObject& text = field->textComponent->gameObject();
+        field->caret = Box("Caret", &text, {}, {4, 50})->AddComponent<ui::Image>();
+        field->selectionHighlight = Box("Selection", &text, {}, {0, 50})->AddComponent<ui::Image>();
+        field->caret->raycastTarget = field->selectionHighlight->raycastTarget = false;
+    }
+    // The screen point over the boundary before character `n`, nudged right.
+    engine::Vector2 PointAt(int n) const {
+        const float width = ui::Text::Estimate("a", 36).x;
+        return ui::EventSystem::ScreenPointOf(field->textComponent->gameObject()) +
+               engine::Vector2{-200 + width * n + width * 0.3f, 0};
+    }
+    float CaretX() const { return field->caret->transform().anchoredPosition.x; }
+};
+
+TEST_F(CaretFieldTest, TheCaretBlinksAtTheInsertionPointAndAPressOrADragPlacesIt) {
+    field->SetText("Ann");
+    Tap(field->gameObject());  // a name that is kept: the caret after it
+    EXPECT_EQ(field->caretPosition(), 3);
+    EXPECT_TRUE(field->caret->enabled());
+    const float width = ui::Text::Estimate("a", 36).x;
+    EXPECT_NEAR(CaretX(), -200 + 3 * width, 0.01f);
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_FALSE(field->caret->enabled()) << "half a second later, off";
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_TRUE(field->caret->enabled()) << "and on again";
+    for (int i = 0; i < 20; ++i) Step();
+    Type("e");
+    EXPECT_TRUE(field->caret->enabled()) << "steady after a change";
+    EXPECT_NEAR(CaretX(), -200 + 4 * width, 0.01f);
+
+    TapAt(PointAt(1));
+    EXPECT_EQ(field->caretPosition(), 1);
+    // A drag from before character 1 to before character 3 selects "nn".
+    Step([&] { input.MouseDown(0, PointAt(1)); });
+    Step([&] { input.MouseMove(PointAt(3)); });
+    Step([&] { input.MouseUp(0, PointAt(3)); });
+    Step();
+    EXPECT_EQ(field->selectedText(), "nn");
+    EXPECT_FALSE(field->caret->enabled());
+    EXPECT_TRUE(field->selectionHighlight->enabled());
+    EXPECT_NEAR(field->selectionHighlight->transform().sizeDelta.x, 2 * width, 0.01f);
+    Type("\n");
+    EXPECT_FALSE(field->caret->enabled());
+    EXPECT_FALSE(field->selectionHighlight->enabled());
+}
+
 }  // namespace
