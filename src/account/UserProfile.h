@@ -1,6 +1,9 @@
 #pragma once
-// The intro's profile strip. This is its least form: the strip shows the
-// stored player name; the detailed profile and its pages come later.
+// The intro's profile strip. This is its least form: the player's name (the
+// generated guest name while there is none), the coin balance and the level;
+// the detailed profile and its pages come later.
+
+#include <string>
 
 #include "engine/Behaviour.h"
 
@@ -13,8 +16,13 @@ public:
     static inline thread_local UserProfile* _instance = nullptr;
 
     ui::Text* userName = nullptr;
+    ui::Text* UserCoins = nullptr;
+    ui::Text* UserPhaseNumber = nullptr;
+    // Until the start-up user check exists, the profile draws the guest
+    // name itself: "Guest" and six digits.
+    std::string userGuestName;
 
-    void Awake() override { _instance = this; }
+    void Awake() override;
     void OnDestroy() override {
         if (_instance == this) _instance = nullptr;
     }

@@ -43,13 +43,24 @@ void BuildMenu(GameObject* canvas, IntroController& intro) {
     SceneKit::Picture(SceneKit::Make("Logo", canvas, {0, 420}, {520, 520}), "Board");
     SceneKit::Label(canvas, "Title", "LUDO", 140, {0, 790}, {900, 170});
 
-    GameObject* profile = SceneKit::Make("ProfileStrip", canvas, {-250, 900}, {500, 100});
-    SceneKit::Picture(SceneKit::Make("Avatar", profile, {-190, 0}, {90, 90}), "Avatar_1");
-    profile->AddComponent<UserProfile>()->userName = SceneKit::Label(profile, "userName", "", 44, {50, 0}, {380, 90});
+    // The profile in the top left corner and the coins in the top right one,
+    // whatever the screen's width.
+    GameObject* profile = SceneKit::Make("ProfileStrip", canvas, {290, -80}, {500, 110});
+    profile->transform().anchorMin = profile->transform().anchorMax = {0, 1};
+    SceneKit::Picture(SceneKit::Make("Avatar", profile, {-190, 0}, {96, 96}), "Avatar_1");
+    GameObject* level = SceneKit::Make("Level", profile, {-150, -36}, {46, 46});
+    SceneKit::Picture(level, "Icon_Star", engine::Color::FromBytes(255, 200, 40));
+    auto* user = profile->AddComponent<UserProfile>();
+    user->UserPhaseNumber = SceneKit::Label(level, "UserPhaseNumber", "", 22, {0, -2}, {46, 46}, SceneKit::kInk);
+    user->userName = SceneKit::Label(profile, "userName", "", 40, {70, 0}, {360, 90});
+    user->userName->alignment = ui::TextAnchor::MiddleLeft;
 
-    GameObject* coins = SceneKit::Make("MoreCoinsButton", canvas, {-55, 900}, {200, 90});
+    GameObject* corner = SceneKit::Make("CoinsCorner", canvas, {-250, -80}, {260, 90});
+    corner->transform().anchorMin = corner->transform().anchorMax = {1, 1};
+    GameObject* coins = SceneKit::Make("MoreCoinsButton", corner, {-55, 0}, {260, 90});
     SceneKit::Picture(coins, "Panel_Dark");
-    SceneKit::Picture(SceneKit::Make("Coin", coins, {-60, 0}, {70, 70}), "Icon_Coin");
+    SceneKit::Picture(SceneKit::Make("Coin", coins, {-92, 0}, {70, 70}), "Icon_Coin");
+    user->UserCoins = SceneKit::Label(coins, "UserCoins", "", 40, {30, 0}, {170, 80});
     intro._moreCoinsBtn = coins;
 
     GameObject* menu = SceneKit::Make("Menu", canvas, {0, -380}, {1080, 800});

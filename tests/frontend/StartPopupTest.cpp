@@ -359,3 +359,19 @@ TEST_F(ConfigurationArrival, ANewVersionThatArrivesDuringTheVisitCountsAsAVisitA
 }
 
 }  // namespace
+
+namespace {
+
+// A named player who never rated: nine visits to the intro pass quietly,
+// the tenth asks for a rating.
+TEST_F(StartPopups, TheTenthIntroVisitOfANamedPlayerShowsTheRatePopup) {
+    OpenIntro({.playerName = "Asha"});
+    for (int visit = 1; visit <= 10; ++visit) {
+        SCOPED_TRACE(visit);
+        if (visit > 1) Open("IntroScreen");
+        Settle();
+        EXPECT_EQ(Shown(kRate), visit == 10);
+    }
+}
+
+}  // namespace

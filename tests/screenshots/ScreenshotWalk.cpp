@@ -17,6 +17,7 @@
 #include "host/HeadlessHost.h"
 #include "match/state/GameManager.h"
 #include "net/Reachability.h"
+#include "prefs/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
 #include "screenshots/Camera.h"
 
@@ -38,7 +39,10 @@ public:
         net::Reachability::SetOverride(std::nullopt);
     }
 
+    // As a returning player: named, with coins.
     void ToTheIntro() {
+        prefs::PlayerPrefs::SetString("m_pname", "Priya");
+        prefs::PlayerPrefs::SetString("UserCoins", "25000");
         host.LoadScene(scenes::kFirstScene);
         host.RunFor(1);
     }
@@ -92,6 +96,18 @@ TEST(Screenshots, Menus) {
         walk.camera->Shoot(name);
         walk.Back();
     }
+    walk.Tap("Canvas/ModeButtons/ComputerMode");
+    walk.Tap("Canvas/ColorScheme/ColorGREEN");
+    walk.Tap("Canvas/ColorScheme/OkButton");
+    walk.camera->Shoot("selection-computer-colour-chosen");
+    walk.Back();
+    // A name typed into the second field, the caret after it.
+    walk.Tap("Canvas/ModeButtons/LocalMode");
+    walk.Tap("Canvas/LocalScreen/LocalP3");
+    walk.Tap("Canvas/LocalScreen/LocalTxtPanel3/txtPlayer2");
+    walk.host.TypeText("Zo\xC3\xAB");
+    walk.camera->Shoot("selection-pass-and-play-typing");
+    walk.Back();
 
     walk.Back();
     walk.WaitFor("IntroScreen");
