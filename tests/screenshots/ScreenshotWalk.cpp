@@ -113,9 +113,10 @@ TEST(Screenshots, Menus) {
     walk.WaitFor("IntroScreen");
     walk.Tap("Canvas/Menu/RulesButton");
     walk.WaitFor("InfoScreen");
-    walk.camera->Shoot("rules-1");
-    for (int page = 2; page <= 6; ++page) walk.Tap("Canvas/NextButton");
-    walk.camera->Shoot("rules-6");
+    for (int page = 1; page <= 10; ++page) {
+        if (page > 1) walk.Tap("Canvas/NextButton");
+        walk.camera->Shoot("rules-" + std::to_string(page));
+    }
 }
 
 // The intro and the computer page on wider screens: 10:16 and 3:4.
