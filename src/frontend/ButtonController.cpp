@@ -67,6 +67,16 @@ void BoardBack() {
     else if (ButtonController::_instance)
         ButtonController::_instance->OnPauseClicked();
 }
+MultiplayerController* Online() { return MultiplayerController::_instance; }
+void CancelSearch() {
+    if (Online()) Online()->onHideConnectingPlayerScreen();
+}
+void HidePrizes() {
+    if (Online()) Online()->HidePrizeDetails();
+}
+void HideStats() {
+    if (Online()) Online()->HidePlayerStats();
+}
 void HidePause() {
     if (Board()) Board()->HidePauseScreen();
 }
@@ -105,6 +115,9 @@ constexpr std::array kBackKeyTable = {
     BackKeyRow{{"GameoverScreen"}, LoadIntro},
     BackKeyRow{{"LudoScreen"}, BoardBack},
     BackKeyRow{{"PauseScreen"}, HidePause},
+    BackKeyRow{{"ConnectingPlayerScreen"}, CancelSearch},
+    BackKeyRow{{"WinningPrizeScreen"}, HidePrizes},
+    BackKeyRow{{"PlayerStats"}, HideStats},
     BackKeyRow{{"RemovePlayerScreen"}, HideRemovePlayers},
     BackKeyRow{{"RemovePopupScreen"}, AnswerNo},
     BackKeyRow{{"IntroScreen", "RegisterScreen"}, ShowExit},
@@ -353,6 +366,25 @@ void ButtonController::OnPauseClicked() {
     if (isMultiTouch()) return;
     PlayClickSound();
     if (Board()) Board()->ShowPauseScreen();
+}
+
+void ButtonController::OnProfileCheck() {
+    if (isMultiTouch()) return;
+    const std::optional<int> player = PressedNumber(2);
+    if (!player || !Online()) return;
+    Online()->ShowPlayerStats(*player);
+    LogEvent("Player Stats Clicked");
+}
+
+void ButtonController::OnProfileCheckBack() {
+    if (isMultiTouch()) return;
+    HideStats();
+}
+
+void ButtonController::OnWinningDetailsClicked() {
+    if (isMultiTouch()) return;
+    LogEvent("Winning Details Clicked");
+    if (Online()) Online()->ShowPrizeDetails();
 }
 
 // ---- the steps of a handler ---------------------------------------------------------

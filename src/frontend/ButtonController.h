@@ -75,6 +75,10 @@ public:
     void OnReconnectButtonClicked();
     // The pause button, and the back key on the offline board.
     void OnPauseClicked();
+    // A seat's picture ("BG" and its position 1..4): that player's statistics card.
+    void OnProfileCheck();
+    void OnProfileCheckBack();
+    void OnWinningDetailsClicked();
 
     // ---- the steps of a handler ----
     static bool isMultiTouch();

@@ -36,6 +36,8 @@ void GameController::Awake() {
     Method("setDice", [this] { setDice(); });
     Method("DiceAnimation", [this] { DiceAnimation(); });
     Method("initPlayers", [this] { initPlayers(); });
+    Method("ShowGameLoadingScreen", [this] { ShowGameLoadingScreen(); });
+    Method("CheckForStuck", [this] { CheckForStuck(); });
     Method("HideGameLoadingScreen", [this] { HideGameLoadingScreen(); });
     Method("KillAllTweens", [this] { KillAllTweens(); });
     Method("ShowAppRatingPopup", [this] { ShowAppRatingPopup(); });
@@ -57,7 +59,12 @@ void GameController::OnSceneLoaded() {
         SaveData::SaveLocalData();
         if (ServerRequest::_obj != nullptr) ServerRequest::_obj->Update_Win_Lose_Matches();
     }
-    if (GameObj::isOnline) return;  // the online layer fills the table
+    if (GameObj::isOnline) {  // the online layer fills the table
+        SetActive(winnerDetailsBtn, true);
+        SetActive(returnBtn, true);
+        SetActive(pauseBtn, false);
+        return;
+    }
     isComputer = GameObj::isComputerMode;
     numOfPlayer = GameObj::numOfPlayers;
     SetActive(pauseBtn, true);

@@ -189,6 +189,14 @@ public:
     void AdjustLocalHUD();
     void LayOutLocalCorner(int corner);
 
+    // ---- online seat set-up ----
+    void setOnlinePlayers();
+    void CollectInArray();
+    // Zero-based empty corner of a three-seat online table, else -1.
+    int skippableNum() const;
+    // The online start watchdog: back to game selection when the table has not started.
+    void CheckForStuck();
+
     // ---- results ----
     void ShowGameOverScreen(const std::string& gameOverType);
     void CaptureGameScreenshot();
@@ -237,6 +245,8 @@ public:
     const TokenSet& tokenSet(int corner) const;
 
 private:
+    // The corners of the seats, seat 0 first; none for a three-seat online table outside a room.
+    std::vector<int> SeatedCorners() const;
     void ShowComputerResult(const std::string& matchType);
     void ShowLocalResult();
     void RunClocks();
@@ -254,6 +264,7 @@ private:
     void ShowTrophy(int corner, int rank);
     const GameObj::player& SeatEntry(int seat) const;
     std::optional<rules::Match> match_;
+    bool entryFeeTaken_ = false;
     // The committed move being played back.
     rules::MoveResult move_;
     // Consecutive seats passed over by the turn start.

@@ -50,6 +50,12 @@ void GameController::initPlayers() {
     if (numOfPlayer == 4) {
         playerColor = {"BLUE", "RED", "GREEN", "YELLOW"};
         corners = {1, 2, 3, 4};
+    } else if (numOfPlayer == 3 && GameObj::isOnline) {
+        // The keys only name the seats; the set-up collected the seats' corners.
+        const int c = std::max(0, GameObj::GetColorIndex(GameObj::SelectedColor));
+        playerColor.clear();
+        for (int s = 0; s < 3; ++s) playerColor.push_back(GameObj::COLORS[(s + c) % 4]);
+        corners = SeatedCorners();
     } else if (numOfPlayer == 3) {
         playerColor = {"BLUE", "RED", "GREEN"};
         corners = {1, 2, 3};
@@ -100,7 +106,10 @@ void GameController::ShowGameLoadingScreen() {
             image->sprite = layout[(j - 1 + c) % 4];
     SetActive(GameLoadingScreen->Find("loadingInstruction/offlineTitle"), !GameObj::isOnline);
     SetActive(GameLoadingScreen->Find("loadingInstruction/onlineTitle"), GameObj::isOnline);
-    if (!GameObj::isOnline) Invoke("HideGameLoadingScreen", 2.f);
+    if (!GameObj::isOnline)
+        Invoke("HideGameLoadingScreen", 2.f);
+    else
+        Invoke("CheckForStuck", 12.f);
     IOS_Modification();
 }
 

@@ -54,19 +54,16 @@ MultiplayerController::MultiplayerController() = default;
 MultiplayerController::~MultiplayerController() = default;
 
 void MultiplayerController::Awake() {
+    Method("ShowCoinAnimation", [this] { ShowCoinAnimation(); });
+    Method("ResetIsTweening", [this] { ResetIsTweening(); });
+    RemoteMethod<engine::Value>("StartCallByMaster", [this](const engine::Value& actors, const engine::CallInfo& info) {
+        StartCallByMaster(actors, info.senderActor);
+    });
     rooms::Client& client = online::RoomsClient();
     client.AddCallbackTarget(this);
     client.RegisterView(kViewId, &methods());
 }
 
-void MultiplayerController::Start() {
-    _instance = this;
-    timeLeft = 20;
-    isResettime = true;
-    extraWaitingTime = 10;
-    turnManager = std::make_unique<rooms::TurnManager>(online::RoomsClient(), *this,
-                                                       static_cast<std::int32_t>(totalTurnTime * 1000));
-}
 
 void MultiplayerController::OnDestroy() {
     turnManager.reset();
@@ -142,11 +139,19 @@ void MultiplayerController::AddPlayer(const rooms::ActorInfo& player) {
     PlayerDataStruct record = online::PlayerProperties::Read(player, PeerLimits());
     record.PROFILE_IMAGE = Picture(NoPhoto());
     if (record.HasUploadedPicture()) {
-        awaitingPicture_.insert(record.PHOTON_ID);
-        StartCoroutine(GetOtherPlayerImage(record.IMAGE_URL, [this, record](std::shared_ptr<media::Texture> t) mutable {
-            awaitingPicture_.erase(record.PHOTON_ID);
-            record.PROFILE_IMAGE = Picture(t);
-            playerList.push_back(record);
+        awaitingPicture_[record.PHOTON_ID] = record;
+        StartCoroutine(GetOtherPlayerImage(record.IMAGE_URL, [this, actor = record.PHOTON_ID](std::shared_ptr<media::Texture> t) {
+            auto waiting = awaitingPicture_.find(actor);
+            if (waiting == awaitingPicture_.end()) {
+                // The table started without it: the picture replaces the no-photo one.
+                for (PlayerDataStruct& r : playerList)
+                    if (r.PHOTON_ID == actor) r.PROFILE_IMAGE = Picture(t);
+                return;
+            }
+            PlayerDataStruct arrived = waiting->second;
+            awaitingPicture_.erase(waiting);
+            arrived.PROFILE_IMAGE = Picture(t);
+            playerList.push_back(arrived);
             RefreshUI();
         }));
         return;
@@ -160,8 +165,6 @@ void MultiplayerController::AddPlayer(const rooms::ActorInfo& player) {
 void MultiplayerController::RefreshUI() {
     if (profilePicture != nullptr)
         if (engine::GameObject* seat = profilePicture->Find("BG1")) seat->SetActive(true);
-    if (countryPicture != nullptr)
-        if (engine::GameObject* flag = countryPicture->Find("flag_player1")) flag->SetActive(true);
     if (missedCounter != nullptr)
         if (engine::GameObject* hearts = missedCounter->Find("P1")) hearts->SetActive(true);
 
@@ -176,10 +179,9 @@ void MultiplayerController::RefreshUI() {
             }
     }
     AssignFoundPlayers();
-    if (static_cast<int>(playerList.size()) == GameObj::numOfPlayers && isWaiting) {
-        isWaiting = false;
-        SearchCompleted();
-    }
+    // The master decides the table; every device completes on its call.
+    if (isWaiting && client.IsMasterClient() && RosterWhole()) SendStartCall();
+    TryStart();
 }
 
 engine::Routine MultiplayerController::GetOtherPlayerImage(
@@ -214,6 +216,7 @@ void MultiplayerController::SortPlayers() {
                                       [](const PlayerDataStruct& r) { return r.IS_DUMMY == 0; });
     std::stable_sort(kept.begin() + 1, bots,
                      [](const PlayerDataStruct& a, const PlayerDataStruct& b) { return a.PHOTON_ID < b.PHOTON_ID; });
+    totalDummyPlayersCount = totalRealPlayersCount = 0;
     for (const PlayerDataStruct& r : kept) {
         if (r.IS_DUMMY == 1)
             totalDummyPlayersCount += 1;
@@ -223,8 +226,7 @@ void MultiplayerController::SortPlayers() {
     playerList = std::move(kept);
 }
 
-void MultiplayerController::ConstructIdSequence() {
-    // The real players' actors in ascending order; the bot seats take the numbers after them.
+std::vector<int> MultiplayerController::TableActors() const {
     std::vector<int> actors;
     int bots = 0;
     for (const PlayerDataStruct& r : playerList) {
@@ -235,7 +237,11 @@ void MultiplayerController::ConstructIdSequence() {
     }
     std::sort(actors.begin(), actors.end());
     for (int b = 0, next = actors.empty() ? 1 : actors.back() + 1; b < bots; ++b) actors.push_back(next++);
-    seats_ = online::SeatMap(std::move(actors));
+    return actors;
+}
+
+void MultiplayerController::ConstructIdSequence() {
+    seats_ = online::SeatMap(TableActors());
 
     const int n = GameObj::numOfPlayers;
     const int me = Me();

@@ -14,13 +14,14 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Value.h"
 #include "media/Sprite.h"
 #include "online/PlayerDataStruct.h"
 #include "online/SeatMap.h"
@@ -126,12 +127,15 @@ public:
     int realPlayersWonCount = 0, dummyPlayersWonCount = 0;
     std::vector<int> _dummyAvatarIndexes, _uniqueNumbers;
     int _maxDummyAvatars = 3, _currentAvatarNum = 0;
+    // The first frame refused the search: the entry fee is more than the balance.
+    bool notEnoughCoins = false;
 
     MultiplayerController();
     ~MultiplayerController() override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void Update() override;
 
     // ---- connection ----
     // Identity and player properties (for a guest start), then connects.
@@ -152,8 +156,39 @@ public:
                                         std::function<void(std::shared_ptr<media::Texture>)> callback);
     void SortPlayers();
     void ConstructIdSequence();
-    void AssignFoundPlayers() {}
-    void SearchCompleted() {}
+
+    // ---- player search ----
+    void ShowConnectingPlayerScreen();
+    void AssignPlayerCount();
+    static std::string TrimmedName(const std::string& _str);
+    void StartCountDown();
+    void Show2PlayerAnimation();
+    void Show3PlayerAnimation();
+    void Show4PlayerAnimation();
+    // The search's cancel button and back key; nothing once the cancel window has closed.
+    void onHideConnectingPlayerScreen();
+    // Ends the search without a table: toast, game selection, advertisement.
+    void NoPlayersFound(std::string _msg);
+    void AssignFoundPlayers();
+    void SearchCompleted();
+    // The master's start call, with the table's actors in seat order; taken
+    // only from the room's current master.
+    void StartCallByMaster(const engine::Value& actors, int sender);
+    void ShowCoinAnimation();
+    // Seats one bot (the bot players' work).
+    void StartAddingDummyPlayers() {}
+    // The bot schedule: a bot is due once the seconds left have reached both
+    // the time bots may come from and the time of the next bot.
+    static bool BotDue(float secondsLeft, int botsFrom, int nextBotAt);
+
+    // ---- prize and statistics cards ----
+    void ConstructPrizeScreen();
+    void ShowPrizeDetails();
+    void HidePrizeDetails();
+    // `playerNum`: the board position 1..4 tapped.
+    void ShowPlayerStats(int playerNum);
+    void HidePlayerStats();
+    void ResetIsTweening() { isTweening = false; }
 
     // ---- seat mapping ----
     // Actor number of seat `_turnNumber`; -1 outside the table.
@@ -178,7 +213,32 @@ private:
     void AddPlayer(const rooms::ActorInfo& player);
     bool Knows(int actor) const;
     static media::SpritePtr Picture(const std::shared_ptr<media::Texture>& texture);
+    // The table in seat order: the real players' actors ascending, then the bot seats' numbers.
+    std::vector<int> TableActors() const;
+
+    // ---- player search ----
+    void RefuseWithoutCoins();
+    engine::GameObject* SearchPanel(int seats) const;
+    void SlideIn(engine::GameObject* panel, int slot, engine::Vector2 from, engine::Vector2 to);
+    void SearchStep(float deltaTime);
+    void TimeOut(float deltaTime);
+    // The master's table once its roster holds a record for every seat of the room's players.
+    bool RosterWhole() const;
+    void SendStartCall();
+    // Completes once this device holds a record of every actor of the master's table.
+    void TryStart();
+    void ShowOnSeatPanel(int position, const PlayerDataStruct& record);
+    engine::GameObject* SeatPart(engine::GameObject* group, const std::string& name) const;
+
+    // ---- cards ----
+    void OpenCard(engine::GameObject* card, const std::string& screenName);
+    void CloseCard(engine::GameObject* card, std::function<void()> closed);
 
     online::SeatMap seats_;
-    std::set<int> awaitingPicture_;  // actors whose record waits for its picture
+    std::map<int, PlayerDataStruct> awaitingPicture_;  // records waiting for their pictures, by actor
+    engine::GameObject* shownPanel_ = nullptr;
+    bool searchEnded_ = false;
+    bool startSent_ = false;
+    std::vector<int> startTable_;  // the master's call, until this device holds its records
+    float startCallAt_ = 0;
 };

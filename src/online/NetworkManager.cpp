@@ -23,6 +23,7 @@ void NetworkManager::Start() {
         engine::LogError("NetworkManager: no MultiplayerController, the online start cannot begin");
         return;
     }
+    if (MultiplayerController::_instance->notEnoughCoins) return;
     MultiplayerController::_instance->OnConnectionWithPhoton();
 }
 

@@ -27,6 +27,7 @@
 #include "online/MultiplayerController.h"
 #include "online/NetworkManager.h"
 #include "prefs/PlayerPrefs.h"
+#include "scenes/LudoBoardOnline.h"
 #include "scenes/RatePopup.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
@@ -470,7 +471,9 @@ void BuildBoard() {
     gc->_toastObj = Make("Toast", canvas);
 
     GameObject* online = Make("MultiplayerController", canvas);
-    online->AddComponent<MultiplayerController>()->_smileyObjectParent = Make("Smileys", canvas);
+    auto* mc = online->AddComponent<MultiplayerController>();
+    mc->_smileyObjectParent = Make("Smileys", canvas);
+    BuildLudoBoardOnline(canvas, *gc, *mc);
     // Made after the controller, so that its first frame runs after the controller's.
     Make("NetworkManager", canvas)->AddComponent<NetworkManager>();
     Make("AudioController", canvas)->AddComponent<AudioController>()->UseCatalogueClips();

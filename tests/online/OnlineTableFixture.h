@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/World.h"
 #include "fixtures/MultiDeviceHarness.h"
 #include "match/state/GameManager.h"
@@ -15,6 +16,13 @@
 #include "prefs/PlayerPrefs.h"
 
 namespace fixtures {
+
+// An object of the board scene by its path from the canvas ("Canvas/..."), active or not.
+inline engine::GameObject* BoardObject(const std::string& path) {
+    engine::GameObject* canvas = engine::GameObject::FindInScenes("Canvas");
+    const std::string prefix = "Canvas/";
+    return canvas != nullptr && path.rfind(prefix, 0) == 0 ? canvas->Find(path.substr(prefix.size())) : nullptr;
+}
 
 struct Seat {
     bool random = true;
@@ -43,6 +51,8 @@ public:
             GameObj::UDID = Udid(device);
             prefs::PlayerPrefs::SetString("m_pname", "Player" + std::to_string(device));
             GameManager::_obj->selectedLobbyAmount = seat.amount;
+            // The front end opens only a table the player can pay for.
+            prefs::PlayerPrefs::SetString("UserCoins", "100000");
             if (before) before();
             h.host(device).LoadScene("LudoBoard");
         });

@@ -282,23 +282,17 @@ TEST(OnlineTable, AFullPrivateRoomIsAskedForOnce) {
 // Input reaches only the device it is given to: the back key opens one
 // device's quit popup, and its Yes takes that device alone back to game selection.
 TEST(OnlineTable, KeysAndTapsReachOneDevice) {
-    OnlineTable t(2);
-    t.Open(0, Seat{true, 2});
-    t.Open(1, Seat{true, 2});
-    ASSERT_TRUE(t.h.RunUntil([&] { return t.Seated({0, 1}, 2); }, 10.0));
-    auto quitShown = [&](int d) {
-        return t.h.Get<bool>(d, [] {
-            engine::GameObject* popup = engine::GameObject::FindInScenes("Canvas/RemovePlayerPopup");
-            return popup != nullptr && popup->activeSelf();
-        });
-    };
-    t.h.PressBack(1);
-    t.h.RunFor(0.5);
-    EXPECT_TRUE(quitShown(1));
-    EXPECT_FALSE(quitShown(0));
-    ASSERT_TRUE(t.h.Tap(1, "Canvas/RemovePlayerPopup/YesButton"));
+    OnlineTable t(3);
+    for (int d = 0; d < 3; ++d) t.Open(d, Seat{true, 4});
+    ASSERT_TRUE(t.h.RunUntil([&] { return t.Seated({0, 1, 2}, 3); }, 10.0));
     auto scene = [&](int d) { return t.h.Get<std::string>(d, [] { return engine::World::Current().activeSceneName(); }); };
+    // The back key and the search screen's back button cancel the search of their own device.
+    t.h.PressBack(1);
     EXPECT_TRUE(t.h.RunUntil([&] { return scene(1) == "GameSelection"; }, 2.0));
+    EXPECT_EQ(scene(0), "LudoBoard");
+    EXPECT_EQ(scene(2), "LudoBoard");
+    ASSERT_TRUE(t.h.Tap(2, "Canvas/ConnectingPlayerScreen/BackButton"));
+    EXPECT_TRUE(t.h.RunUntil([&] { return scene(2) == "GameSelection"; }, 2.0));
     EXPECT_EQ(scene(0), "LudoBoard");
 }
 
