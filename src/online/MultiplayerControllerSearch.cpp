@@ -41,6 +41,7 @@ constexpr double kPrivateRoomFee = 100;
 bool InSearchMode() { return match::IsMode("OnlineMode") || match::IsMode("ChallengeMode"); }
 
 void SetSprite(GameObject* image, media::SpritePtr sprite) {
+    if (!sprite) return;
     if (ui::Image* i = match::ImageOf(image)) i->sprite = std::move(sprite);
 }
 
@@ -55,10 +56,11 @@ GameObject* Slot(GameObject* panel, int i) {
 
 GameObject* CoinMark(GameObject* slot) { return slot != nullptr && slot->childCount() > 2 ? slot->GetChild(2) : nullptr; }
 
+// The player's own picture, or the no-photo one; none leaves the scene's picture.
 media::SpritePtr OwnPicture() {
-    return Utility::_obj != nullptr && Utility::_obj->userPic
-               ? std::make_shared<media::Sprite>("PlayerPicture", Utility::_obj->userPic)
-               : nullptr;
+    const Utility* u = Utility::_obj;
+    const std::shared_ptr<media::Texture> picture = u == nullptr ? nullptr : u->userPic ? u->userPic : u->noPhotoSelected;
+    return picture ? std::make_shared<media::Sprite>("PlayerPicture", picture) : nullptr;
 }
 
 }  // namespace

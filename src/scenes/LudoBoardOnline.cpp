@@ -45,36 +45,37 @@ void Tap(GameObject* o, std::function<void()> action) {
     o->AddComponent<ui::Button>()->onClick.AddListener(std::move(action));
 }
 
-// A round picture: the frame and the picture inside it.
+// A framed square picture: the frame and the picture inside it.
 GameObject* Portrait(GameObject* parent, const std::string& name, const std::string& picture, Vector2 at, float size) {
     GameObject* frame = Make(name, parent, at, {size, size});
-    SceneKit::Picture(frame, "Circle", Color::White());
-    SceneKit::Picture(Make(picture, frame, {}, {size - 10, size - 10}), "Icon_User");
+    SceneKit::Picture(frame, "Panel", Color::White());
+    SceneKit::Picture(Make(picture, frame, {}, {size - 12, size - 12}), "Icon_User");
     return frame;
 }
 
 // A column of faces behind a window of one face, spun while the slot waits.
 void AddReel(GameObject* profilePic, int slot, float size) {
-    GameObject* reel = Make("Reel" + std::to_string(slot), profilePic, {}, {size - 10, size - 10});
+    const float face = size - 12;
+    GameObject* reel = Make("Reel" + std::to_string(slot), profilePic, {}, {face, face});
     reel->AddComponent<ui::RectMask2D>();
-    GameObject* column = Make("Faces", reel, {}, {size - 10, (size - 10) * kReelFaces});
+    GameObject* column = Make("Faces", reel, {}, {face, face * kReelFaces});
     column->transform().pivot = {0.5f, 1};
     column->transform().anchorMin = column->transform().anchorMax = {0.5f, 1};
     column->AddComponent<ui::VerticalLayoutGroup>();
     for (int f = 1; f <= kReelFaces; ++f)
-        SceneKit::Picture(Make("face" + std::to_string(f), column, {}, {size - 10, size - 10}),
+        SceneKit::Picture(Make("face" + std::to_string(f), column, {}, {face, face}),
                           "Avatar_" + std::to_string(f));
     reel->AddComponent<ReelAnimation>();
 }
 
 GameObject* SearchSlot(GameObject* panel, int slot, Vector2 at) {
-    GameObject* s = Make("player" + std::to_string(slot), panel, at, {220, 300});
-    GameObject* pic = Portrait(s, "profilePic", "pic", {0, 40}, 170);
-    if (slot > 1) AddReel(pic, slot, 170);
-    GameObject* name = Make("name", s, {0, -80}, {220, 50});
+    GameObject* s = Make("player" + std::to_string(slot), panel, at, {160, 210});
+    GameObject* pic = Portrait(s, "profilePic", "pic", {0, 25}, 140);
+    if (slot > 1) AddReel(pic, slot, 140);
+    GameObject* name = Make("name", s, {0, -78}, {170, 44});
     SceneKit::Picture(name, "Panel_Dark");
-    Label(name, "name", slot == 1 ? "" : "...", 30, {}, {210, 44});
-    GameObject* coin = Make("coin", s, {70, 110}, {56, 56});
+    Label(name, "name", slot == 1 ? "" : "...", 26, {}, {160, 40});
+    GameObject* coin = Make("coin", s, {62, 88}, {48, 48});
     SceneKit::Picture(coin, "Icon_Coin");
     return s;
 }
@@ -87,7 +88,7 @@ void SearchPanels(GameObject* screen) {
         {{0, 360}, {-175, 60}, {175, 60}, {0, -150}},
     };
     for (int k = 1; k <= 3; ++k) {
-        GameObject* panel = Make("connectingScreen" + std::to_string(k), screen, {0, 0}, {960, 1200});
+        GameObject* panel = Make("connectingScreen" + std::to_string(k), screen, {0, -120}, {960, 1200});
         for (int i = 0; i <= k; ++i) SearchSlot(panel, i + 1, slots[k - 1][i]);
         GameObject* countdown = Make("countDown", panel, {0, -400}, {200, 200});
         SceneKit::Picture(countdown, "Circle", Color::FromBytes(40, 50, 90));

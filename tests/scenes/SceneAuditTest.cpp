@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "frontend/IntroController.h"
 #include "frontend/MenuFixture.h"
 #include "match/state/GameManager.h"
+#include "online/OnlineTableFixture.h"
 
 namespace {
 
@@ -120,6 +122,43 @@ TEST(BoardScreensAudit, TheBoardAndEachPanelShowSpritesAndNoObjectNames) {
         board.RunFor(1);
         EXPECT_EQ(SceneAudit::Problems(), "") << "rating popup";
     }
+}
+
+// An online table of three: the search with a player still missing, the seat
+// panel of the started table, and its two cards.
+TEST(BoardScreensAudit, TheOnlineSearchSeatPanelAndCardsShowSpritesAndNoObjectNames) {
+    fixtures::OnlineTable t(3);
+    auto problems = [&](int d) { return t.h.Get<std::string>(d, [] { return SceneAudit::Problems(); }); };
+    auto open = [&](int d, const char* name) {
+        t.Open(d, fixtures::Seat{true, 3}, [name] { prefs::PlayerPrefs::SetString("m_pname", name); });
+    };
+    open(0, "Maribel");
+    open(1, "Tomasz");
+    ASSERT_TRUE(t.h.RunUntil([&] { return t.Seated({0, 1}, 2); }, 10.0));
+    t.h.RunFor(1);
+    // The search screen covers the board, which is dressed only when the table starts.
+    std::string search;
+    std::istringstream lines(problems(0));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Canvas/ConnectingPlayerScreen/", 0) == 0) search += line + "\n";
+    EXPECT_EQ(search, "") << "search";
+    open(2, "Ayodele");
+    ASSERT_TRUE(t.h.RunUntil([&] { return t.h.Get<std::string>(2, [] { return GameObj::screenName; }) == "GameLoading"; }, 10.0));
+    t.h.RunFor(1);
+    t.h.On(2, [] {
+        GameController::_instance->setOnlinePlayers();
+        MultiplayerController::_instance->ConstructPrizeScreen();
+    });
+    t.h.RunFor(1);
+    EXPECT_EQ(problems(2), "") << "seat panel";
+    t.h.On(2, [] { MultiplayerController::_instance->ShowPrizeDetails(); });
+    t.h.RunFor(1);
+    EXPECT_EQ(problems(2), "") << "prize card";
+    t.h.On(2, [] { MultiplayerController::_instance->HidePrizeDetails(); });
+    t.h.RunFor(1);
+    t.h.On(2, [] { MultiplayerController::_instance->ShowPlayerStats(2); });
+    t.h.RunFor(1);
+    EXPECT_EQ(problems(2), "") << "statistics card";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "host/HeadlessHost.h"
 #include "match/state/GameManager.h"
 #include "net/Reachability.h"
+#include "online/MultiplayerController.h"
 #include "prefs/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
 #include "screenshots/Camera.h"
@@ -219,6 +220,28 @@ TEST(Screenshots, ComputerMatch) {
     walk.camera->Shoot("board-start");
     walk.PlayToTheResults();
     walk.camera->Shoot("results-computer");
+}
+
+// The search screen of a four-seat random table still looking for players,
+// and the prize card of its table.
+TEST(Screenshots, OnlineSearchAndPrizes) {
+    fixtures::BoardFixture board("OnlineMode", 4, 7, [] {
+        GameObj::isOnline = true;
+        GameManager::_obj->selectedLobbyAmount = 500;
+        prefs::PlayerPrefs::SetString("UserCoins", "12500");
+        prefs::PlayerPrefs::SetString("m_pname", "Maribel");
+    });
+    auto camera = std::make_unique<Camera>(board.host.device());
+    board.RunFor(2.5);
+    camera->Shoot("online-search");
+    MultiplayerController* online = MultiplayerController::_instance;
+    online->connectingPlayerScreen->SetActive(false);
+    board.gc().setOnlinePlayers();
+    online->ConstructPrizeScreen();
+    online->ShowPrizeDetails();
+    board.RunFor(1);
+    camera->Shoot("online-prizes");
+    camera.reset();
 }
 
 }  // namespace
