@@ -15,3 +15,18 @@ TEST(OnlineOverTcp, TwoDevicesReachTheSameRoom) {
     EXPECT_EQ(t.RoomName(0), "Random_500_2_1");
     EXPECT_EQ(t.RoomName(1), t.RoomName(0));
 }
+
+TEST(OnlineOverTcp, TwoDevicesStartTheSameTable) {
+    rooms::ServerProcess server({LUDO_ROOMS_BINARY, "--list-interval", "0"});
+    rooms::testing::MultiDeviceHarness harness(2, rooms::testing::MultiDeviceHarness::Tcp{"127.0.0.1", server.port()});
+    fixtures::OnlineTable t(harness);
+    for (int d = 0; d < 2; ++d) t.Open(d, fixtures::Seat{true, 2});
+    auto loading = [&](int d) { return harness.Get<std::string>(d, [] { return GameObj::screenName; }) == "GameLoading"; };
+    ASSERT_TRUE(harness.PollUntil([&] { return loading(0) && loading(1); }, 15.0)) << server.Log();
+    for (int d = 0; d < 2; ++d) {
+        EXPECT_EQ(t.Read<std::vector<int>>(d, [](MultiplayerController& mc, auto&) { return mc.seats().actors(); }),
+                  (std::vector<int>{1, 2}));
+        EXPECT_EQ(t.ShownAt(d, 1), fixtures::OnlineTable::Udid(0));
+        EXPECT_EQ(t.ShownAt(d, 2), fixtures::OnlineTable::Udid(1));
+    }
+}
