@@ -23,10 +23,12 @@ TEST(OnlineOverTcp, TwoDevicesStartTheSameTable) {
     for (int d = 0; d < 2; ++d) t.Open(d, fixtures::Seat{true, 2});
     auto loading = [&](int d) { return harness.Get<std::string>(d, [] { return GameObj::screenName; }) == "GameLoading"; };
     ASSERT_TRUE(harness.PollUntil([&] { return loading(0) && loading(1); }, 15.0)) << server.Log();
+    // Which device came first, and so is actor 1, is the server's choice.
+    const int first = t.Read<int>(0, [](auto&, rooms::Client& c) { return c.LocalActor(); }) == 1 ? 0 : 1;
     for (int d = 0; d < 2; ++d) {
         EXPECT_EQ(t.Read<std::vector<int>>(d, [](MultiplayerController& mc, auto&) { return mc.seats().actors(); }),
                   (std::vector<int>{1, 2}));
-        EXPECT_EQ(t.ShownAt(d, 1), fixtures::OnlineTable::Udid(0));
-        EXPECT_EQ(t.ShownAt(d, 2), fixtures::OnlineTable::Udid(1));
+        EXPECT_EQ(t.ShownAt(d, 1), fixtures::OnlineTable::Udid(first));
+        EXPECT_EQ(t.ShownAt(d, 2), fixtures::OnlineTable::Udid(1 - first));
     }
 }
