@@ -24,6 +24,9 @@ inline void ShowBanner() {
 inline ui::Image* ImageOf(engine::GameObject* object) {
     return object != nullptr ? object->GetComponent<ui::Image>() : nullptr;
 }
+inline engine::GameObject* Child(engine::GameObject* parent, const std::string& path) {
+    return parent != nullptr ? parent->Find(path) : nullptr;
+}
 inline ui::Image* ChildImage(engine::GameObject* parent, const char* path) {
     return parent != nullptr ? ImageOf(parent->Find(path)) : nullptr;
 }

@@ -228,7 +228,6 @@ private:
     // Completes once this device holds a record of every actor of the master's table.
     void TryStart();
     void ShowOnSeatPanel(int position, const PlayerDataStruct& record);
-    engine::GameObject* SeatPart(engine::GameObject* group, const std::string& name) const;
 
     // ---- cards ----
     void OpenCard(engine::GameObject* card, const std::string& screenName);

@@ -16,12 +16,11 @@
 
 using engine::GameObject;
 using engine::Vector2;
+using match::Child;
 using match::SetActive;
 using match::SetText;
 
 namespace {
-
-GameObject* Child(GameObject* o, const std::string& path) { return o != nullptr ? o->Find(path) : nullptr; }
 
 void SetSize(GameObject* o, Vector2 size) {
     if (o != nullptr) o->transform().sizeDelta = size;

@@ -376,20 +376,16 @@ void MultiplayerController::AssignFoundPlayers() {
     }
 }
 
-GameObject* MultiplayerController::SeatPart(GameObject* group, const std::string& name) const {
-    return group != nullptr ? group->Find(name) : nullptr;
-}
-
 void MultiplayerController::ShowOnSeatPanel(int position, const PlayerDataStruct& record) {
     const std::string p = std::to_string(position);
-    GameObject* frame = SeatPart(profilePicture, "BG" + p);
+    GameObject* frame = match::Child(profilePicture, "BG" + p);
     SetActive(frame, true);
     if (frame != nullptr) SetSprite(frame->Find("Picture/img"), record.PROFILE_IMAGE);
-    GameObject* coins = SeatPart(coinInfo, "coins_player" + p);
+    GameObject* coins = match::Child(coinInfo, "coins_player" + p);
     SetActive(coins, true);
     if (coins != nullptr) SetText(coins->Find("coins"), online::CoinText(std::atof(record.COINS.c_str())));
-    SetActive(SeatPart(missedCounter, "P" + p), true);
-    SetActive(SeatPart(smileysBtns, "SendSmileysBtn" + p), true);
+    SetActive(match::Child(missedCounter, "P" + p), true);
+    SetActive(match::Child(smileysBtns, "SendSmileysBtn" + p), true);
     if (position >= 1 && position <= static_cast<int>(remotePlayerTxt.size()) && remotePlayerTxt[position - 1] != nullptr)
         remotePlayerTxt[position - 1]->text = record.NAME;
 }
@@ -418,8 +414,8 @@ void MultiplayerController::SearchCompleted() {
             if (position - 1 != skip) show(position, seat++);
     }
     if (localPlayerTxt != nullptr) localPlayerTxt->text = "You";
-    if (GameObject* own = SeatPart(profilePicture, "BG1")) SetSprite(own->Find("Picture/img"), OwnPicture());
-    if (GameObject* coins = SeatPart(coinInfo, "coins_player1")) {
+    if (GameObject* own = match::Child(profilePicture, "BG1")) SetSprite(own->Find("Picture/img"), OwnPicture());
+    if (GameObject* coins = match::Child(coinInfo, "coins_player1")) {
         SetText(coins->Find("coins"), online::CoinText(std::atof(PlayerPrefs::GetString("UserCoins").c_str())));
         coins->SetActive(true);
     }

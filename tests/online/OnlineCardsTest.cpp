@@ -13,16 +13,10 @@ using fixtures::Seat;
 namespace {
 
 std::string TextAt(OnlineTable& t, int d, const std::string& path) {
-    return t.h.Get<std::string>(d, [path] {
-        engine::GameObject* o = fixtures::BoardObject(path);
-        return o != nullptr ? o->GetComponent<ui::Text>()->text : "<none>";
-    });
+    return t.h.Get<std::string>(d, [path] { return fixtures::BoardText(path); });
 }
 bool ActiveAt(OnlineTable& t, int d, const std::string& path) {
-    return t.h.Get<bool>(d, [path] {
-        engine::GameObject* o = fixtures::BoardObject(path);
-        return o != nullptr && o->activeInHierarchy();
-    });
+    return t.h.Get<bool>(d, [path] { return fixtures::BoardActive(path); });
 }
 std::string Screen(OnlineTable& t, int d) { return t.h.Get<std::string>(d, [] { return GameObj::screenName; }); }
 

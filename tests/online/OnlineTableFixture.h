@@ -14,6 +14,7 @@
 #include "online/MultiplayerController.h"
 #include "online/RoomsClient.h"
 #include "prefs/PlayerPrefs.h"
+#include "ui/Text.h"
 
 namespace fixtures {
 
@@ -22,6 +23,15 @@ inline engine::GameObject* BoardObject(const std::string& path) {
     engine::GameObject* canvas = engine::GameObject::FindInScenes("Canvas");
     const std::string prefix = "Canvas/";
     return canvas != nullptr && path.rfind(prefix, 0) == 0 ? canvas->Find(path.substr(prefix.size())) : nullptr;
+}
+inline std::string BoardText(const std::string& path) {
+    engine::GameObject* o = BoardObject(path);
+    ui::Text* t = o != nullptr ? o->GetComponent<ui::Text>() : nullptr;
+    return t != nullptr ? t->text : "<none>";
+}
+inline bool BoardActive(const std::string& path) {
+    engine::GameObject* o = BoardObject(path);
+    return o != nullptr && o->activeInHierarchy();
 }
 
 struct Seat {

@@ -21,24 +21,13 @@ namespace {
 
 constexpr const char* kScreen = "Canvas/ConnectingPlayerScreen/";
 
-std::string TextAt(const std::string& path) {
-    engine::GameObject* o = fixtures::BoardObject(path);
-    ui::Text* t = o != nullptr ? o->GetComponent<ui::Text>() : nullptr;
-    return t != nullptr ? t->text : "<none>";
-}
-
-bool ActiveAt(const std::string& path) {
-    engine::GameObject* o = fixtures::BoardObject(path);
-    return o != nullptr && o->activeInHierarchy();
-}
-
 struct Device {
     OnlineTable& t;
     int d;
     std::string Scene() { return t.h.Get<std::string>(d, [] { return engine::World::Current().activeSceneName(); }); }
     std::string Screen() { return t.h.Get<std::string>(d, [] { return GameObj::screenName; }); }
-    std::string Text(const std::string& path) { return t.h.Get<std::string>(d, [path] { return TextAt(path); }); }
-    bool Active(const std::string& path) { return t.h.Get<bool>(d, [path] { return ActiveAt(path); }); }
+    std::string Text(const std::string& path) { return t.h.Get<std::string>(d, [path] { return fixtures::BoardText(path); }); }
+    bool Active(const std::string& path) { return t.h.Get<bool>(d, [path] { return fixtures::BoardActive(path); }); }
     int AdCounter() { return t.h.Get<int>(d, [] { return prefs::PlayerPrefs::GetInt("VIDEO_AD_COUNTER"); }); }
     std::string Coins() { return t.h.Get<std::string>(d, [] { return prefs::PlayerPrefs::GetString("UserCoins"); }); }
     std::string LastToast() {
