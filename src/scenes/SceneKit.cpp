@@ -37,13 +37,9 @@ ui::Image* SceneKit::Fill(engine::GameObject* object, engine::Color color) {
 ui::Image* SceneKit::Picture(engine::GameObject* object, const std::string& sprite, engine::Color tint) {
     auto* image = object->AddComponent<ui::Image>();
     image->color = tint;
-    SetSprite(*image, art::Sprites::Get(sprite));
+    image->sprite = art::Sprites::Get(sprite);
+    if (image->sprite && !image->sprite->border().empty()) image->type = ui::Image::Type::Sliced;
     return image;
-}
-
-void SceneKit::SetSprite(ui::Image& image, media::SpritePtr sprite) {
-    image.type = sprite && !sprite->border().empty() ? ui::Image::Type::Sliced : ui::Image::Type::Simple;
-    image.sprite = std::move(sprite);
 }
 
 ui::Text* SceneKit::Label(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,

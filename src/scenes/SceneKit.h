@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "media/Sprite.h"
 
 namespace engine {
 class GameObject;
@@ -34,7 +33,6 @@ public:
     // sliced, so panels and pills keep their corners at any size.
     static ui::Image* Picture(engine::GameObject* object, const std::string& sprite,
                               engine::Color tint = engine::Color::White());
-    static void SetSprite(ui::Image& image, media::SpritePtr sprite);
     static ui::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
                            engine::Vector2 position = {}, engine::Vector2 size = {900, 80},
                            engine::Color color = engine::Color::White());
