@@ -46,6 +46,8 @@ std::shared_ptr<media::Texture> Die(Color seat, int value, float angle, float bl
 }  // namespace
 
 void DiceArt::Register(SpriteRegistry& registry) {
+    // A die of no seat: the mark over a seat's last throws.
+    registry.Add("Dice_Plain", [] { return Die(Palette::Ink(), 6, 0, 0); });
     for (const auto& seat : Palette::Seats()) {
         const Color c = seat.base;
         const std::string name = seat.name;

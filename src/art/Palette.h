@@ -12,16 +12,20 @@ namespace art {
 struct SeatColor {
     const char* name;  // as in sprite names: "Red"
     Color base;
+    // The same hue, deeper: rims and shading. Black mixed into yellow would
+    // read as olive green; green goes deeper than red, so that the two keep
+    // apart in brightness too.
+    Color deep;
 };
 
 class Palette {
 public:
     static const std::array<SeatColor, 4>& Seats() {
         static const std::array<SeatColor, 4> seats{{
-            {"Red", Hex(0xED1C24)},
-            {"Green", Hex(0x01A14A)},
-            {"Yellow", Hex(0xFFDE17)},
-            {"Blue", Hex(0x27AFFF)},
+            {"Red", Hex(0xED1C24), Hex(0xD8202A)},
+            {"Green", Hex(0x01A14A), Hex(0x003016)},
+            {"Yellow", Hex(0xFFDE17), Hex(0xE89B00)},
+            {"Blue", Hex(0x27AFFF), Hex(0x0A6FC4)},
         }};
         return seats;
     }

@@ -6,9 +6,10 @@
 //   image->sprite = art::Sprites::Get("Dice_Red_3");
 //
 // Names (colours Red, Green, Yellow, Blue):
-//   Board, Square, Square_<Colour>, Square_Safe, HomeBase_<Colour>
+//   Board, Board_Plain, Board_Sheet, Board_Star, Square, Square_<Colour>, Square_Start_<Colour>,
+//   Square_Safe, HomeBase_<Colour>, HomeTriangle_<Colour>
 //   Token_<Colour>, Token_<Colour>_Highlight, Indicator_<Colour>
-//   Dice_<Colour>_<1..6>, DiceRoll_<Colour>_<1..8> (the rolling die's frames)
+//   Dice_<Colour>_<1..6>, Dice_Plain, DiceRoll_<Colour>_<1..8> (the rolling die's frames)
 //   Highlighter, Highlighter_<Colour>
 //   Button_<Green|Blue|Red|Yellow|Orange|Gray>, Button_Round_<same>
 //   Panel, Panel_Dark, Panel_Header, Toggle_On, Toggle_Off, Checkbox_On,

@@ -95,6 +95,11 @@ public:
     ColorSprites playersImage{};
     ColorSprites loaclModePlayersImage{};
     ColorSprites indicator{};
+    // A corner's start square, home-column squares and centre triangle, by
+    // colour index: dressed with the corner's art.
+    ColorSprites startSquare{};
+    ColorSprites homeSquare{};
+    ColorSprites homeTriangle{};
     engine::GameObject* pauseBtn = nullptr;
     engine::GameObject* returnBtn = nullptr;
     engine::GameObject* winnerDetailsBtn = nullptr;
@@ -119,6 +124,9 @@ public:
     std::vector<std::vector<int>> upwardTiles;
     std::vector<std::vector<int>> downwardTiles;
     int highestIndex = 15;
+    // Board units per unit of the rules' 40-unit square: the shared-square
+    // spread and the pass-and-play sizes grow with the board.
+    float boardScale = 1;
     std::vector<PlayerController*> activeMovablePlayer;
     std::vector<int> playerOldIndex;
     std::vector<engine::Vector2> playerOldScale;

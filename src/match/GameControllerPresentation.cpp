@@ -51,17 +51,17 @@ void GameController::CheckTilesContainsMorePlayer() {
             tween::Scale(list[0]->transform(), Vector3{1, 1, 1}, 0.f);
             continue;
         }
-        const int a = 15 / n;
+        const float a = static_cast<float>(15 / n) * boardScale;
         const float scale = 1.f / n + 0.3f;
         for (int k = 0; k < n; ++k) {
             list[k]->transform().localScale = {scale, scale, 0};
-            list[k]->transform().SetPosition({at.x - (2 * k + 1) * a, at.y, 0});
+            list[k]->transform().SetPosition({at.x - static_cast<float>(2 * k + 1) * a, at.y, 0});
             if (k >= 1 && list[k]->transform().position().x < list[k - 1]->transform().position().x)
                 list[k]->gameObject().SetSiblingIndex(list[k - 1]->gameObject().GetSiblingIndex() + 1);
         }
         for (PlayerController* p : list) {
             const Vector3 pos = p->transform().position();
-            p->transform().SetPosition({pos.x + 15, at.y, 0});
+            p->transform().SetPosition({pos.x + 15 * boardScale, at.y, 0});
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "match/DiceController.h"
 #include "match/PlayerController.h"
 #include "match/TileController.h"
+#include "match/rules/Board.h"
 #include "match/state/BuildSettings.h"
 #include "match/state/GameManager.h"
 #include "prefs/PlayerPrefs.h"
@@ -160,6 +161,12 @@ void GameController::SetDummyAllObjects() {
 void GameController::DressCorner(int corner, int colorIndex) {
     const std::string j = std::to_string(corner);
     if (ui::Image* art = ChildImage(Layout, ("layout" + j).c_str())) art->sprite = layout[colorIndex];
+    // The corner's way in and home in the yard's colour.
+    if (ui::Image* start = ImageOf(tiles.empty() ? nullptr : tiles[rules::kStart[corner - 1]]))
+        start->sprite = startSquare[colorIndex];
+    for (int step = 0; step < 5 && !tiles.empty(); ++step)
+        if (ui::Image* square = ImageOf(tiles[rules::kHomeColumn[corner - 1] + step])) square->sprite = homeSquare[colorIndex];
+    if (ui::Image* centre = ChildImage(Layout, ("Centre/Triangle" + j).c_str())) centre->sprite = homeTriangle[colorIndex];
     if (ui::Image* h = Highlighter(corner)) tween::Fade(*h, 0.f, 0.f);
     if (ui::Image* hub = ChildImage(bgHubs[corner - 1], "player")) hub->sprite = playersImage[colorIndex];
     if (ui::Image* exit = ChildImage(playerExitObject, ("Exit" + j + "/img").c_str()))
@@ -242,48 +249,45 @@ void GameController::AdjustLocalHUD() {
             }
         }
         if (playerIcons[corner - 1] != nullptr)
-            if (GameObject* icon = playerIcons[corner - 1]->Find("player")) icon->transform().sizeDelta = {55, 55};
+            if (GameObject* icon = playerIcons[corner - 1]->Find("player"))
+                icon->transform().sizeDelta = {55 * boardScale, 55 * boardScale};
         LayOutLocalCorner(corner);
     }
 }
 
-// Corner 1 bottom left, 2 top left, 3 top right, 4 bottom right; the far
-// corners (2 and 3) turned over for the players across the device.
+// The scene puts corner 1 bottom left, 2 top left, 3 top right, 4 bottom
+// right, each name further from the middle line than its icon box and each
+// die between its icon box and the vertical middle line. The far corners (2
+// and 3) are turned over for the players across the device.
 void GameController::LayOutLocalCorner(int corner) {
     const bool far = corner == 2 || corner == 3;
-    const float side = corner <= 2 ? -1.f : 1.f;
-    const float iconY = far ? 335.f : -325.f;
     const float flip = far ? -1.f : 1.f;
-    auto place = [](GameObject* o, Vector2 at) {
-        if (o != nullptr) o->transform().anchoredPosition = at;
-    };
-    auto turn = [](GameObject* o, float degrees) {
-        if (o != nullptr) o->transform().localRotationZ = degrees;
+    auto turn = [far](GameObject* o) {
+        if (o != nullptr) o->transform().localRotationZ = far ? 180.f : 0.f;
     };
     auto scaleY = [](GameObject* o, float y) {
         if (o != nullptr) o->transform().localScale.y = y;
     };
     GameObject* icon = playerIcons[corner - 1];
-    GameObject* name = playerNames != nullptr ? playerNames->Find("Player" + std::to_string(corner) + "Text") : nullptr;
+    GameObject* hub = bgHubs[corner - 1];
     GameObject* die = dices[corner - 1];
     GameObject* roll = nullptr;
     if (auto* dc = die != nullptr ? die->GetComponent<DiceController>() : nullptr) roll = dc->animController;
-    place(icon, {side * 190, iconY});
-    place(name, {side * 190, far ? 385.f : -375.f});
-    // The die's box holds the face and the rolling die.
-    place(die != nullptr ? die->parent() : nullptr, {side * 95, iconY});
-    scaleY(bgHubs[corner - 1] != nullptr ? bgHubs[corner - 1]->Find("Hud") : nullptr, flip);
+    scaleY(hub != nullptr ? hub->Find("Hud") : nullptr, flip);
     scaleY(icon != nullptr ? icon->Find("player") : nullptr, flip);
     scaleY(die, flip);
     scaleY(roll, flip);
-    turn(name, far ? 180.f : 0.f);
-    turn(playerTimer[corner - 1], far ? 180.f : 0.f);
-    if (GameObject* history = playerHistory[corner - 1])
+    turn(playerNames != nullptr ? playerNames->Find("Player" + std::to_string(corner) + "Text") : nullptr);
+    turn(hub != nullptr ? hub->Find("Plate") : nullptr);
+    turn(playerTimer[corner - 1]);
+    if (GameObject* history = playerHistory[corner - 1]) {
+        turn(history->Find("Frame"));
         for (int e = 1; e <= 3; ++e)
             if (GameObject* text = history->Find("text" + std::to_string(e))) {
-                turn(text, far ? 180.f : 0.f);
-                text->transform().anchoredPosition.y = flip * (40.f - 20 * e);
+                turn(text);
+                text->transform().anchoredPosition.y = flip * static_cast<float>(2 - e) * 20 * boardScale;
             }
+    }
 }
 
 void GameController::ShowActiveNonOnlineBoxes() {

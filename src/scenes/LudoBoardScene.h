@@ -7,7 +7,11 @@
 
 namespace scenes {
 
-inline constexpr float kSquareSize = 40;  // board units per square
+// The board fills the 1080-unit width of the canvas less 24 units a side.
+inline constexpr float kBoardSize = 1032;
+inline constexpr float kSquareSize = kBoardSize / 15;  // board units per square
+// The board's units per unit of the rules' layout, which counts 40 a square.
+inline constexpr float kBoardScale = kSquareSize / 40;
 
 // Registers the builder under "LudoBoard".
 void RegisterLudoBoardScene();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "art/Sprites.h"
@@ -69,4 +70,25 @@ TEST(Sprites, OneSharedPicturePerNameAcrossThreads) {
     for (auto& t : threads) t.join();
     for (const auto& sprite : got) EXPECT_EQ(sprite, got[0]);
     EXPECT_EQ(art::Sprites::Get("Avatar_3"), got[0]);
+}
+
+// Each token reads as its own colour also to a player who cannot tell hues
+// apart: the tokens' mean brightness differ, yellow and green included.
+TEST(Sprites, TokensAreToldApartInGreyscale) {
+    const char* colours[] = {"Red", "Green", "Yellow", "Blue"};
+    double brightness[4];
+    for (int c = 0; c < 4; ++c) {
+        const auto& t = *art::Sprites::Get(std::string("Token_") + colours[c])->texture();
+        double sum = 0, weight = 0;
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x) {
+                const auto p = t.GetPixel(x, y);
+                sum += p.a * (0.299 * p.r + 0.587 * p.g + 0.114 * p.b);
+                weight += p.a;
+            }
+        brightness[c] = sum / weight;
+    }
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            EXPECT_GT(std::abs(brightness[a] - brightness[b]), 0.05) << colours[a] << " and " << colours[b];
 }

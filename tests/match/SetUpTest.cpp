@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -106,10 +107,19 @@ TEST(SetUp, PassAndPlayTurnsTheFarCornersOver) {
         EXPECT_EQ(gc.playerIcons[corner - 1]->Find("player")->transform().localScale.y, far ? -1 : 1) << corner;
         EXPECT_EQ(gc.dices[corner - 1]->transform().localScale.y, far ? -1 : 1) << corner;
         EXPECT_EQ(gc.playerTimer[corner - 1]->transform().localRotationZ, far ? 180 : 0) << corner;
-        EXPECT_EQ(gc.playerHistory[corner - 1]->Find("text1")->transform().anchoredPosition.y, far ? -20 : 20);
+        EXPECT_FLOAT_EQ(gc.playerHistory[corner - 1]->Find("text1")->transform().anchoredPosition.y,
+                        (far ? -20 : 20) * gc.boardScale);
+        EXPECT_EQ(gc.playerHistory[corner - 1]->Find("Frame")->transform().localRotationZ, far ? 180 : 0) << corner;
         const engine::Vector2 icon = gc.playerIcons[corner - 1]->transform().anchoredPosition;
         EXPECT_EQ(icon.x < 0, corner <= 2) << corner;
         EXPECT_EQ(icon.y > 0, far) << corner;
+        // The name further from the middle line than the icon box, the die
+        // between the icon box and the vertical middle line.
+        const engine::Vector2 name = gc.playerNames->Find("Player" + std::to_string(corner) + "Text")->transform().anchoredPosition;
+        EXPECT_GT(std::abs(name.y), std::abs(icon.y)) << corner;
+        const float die = gc.dices[corner - 1]->parent()->transform().anchoredPosition.x;
+        EXPECT_LT(std::abs(die), std::abs(icon.x)) << corner;
+        EXPECT_EQ(die < 0, icon.x < 0) << corner;
     }
 }
 

@@ -27,7 +27,8 @@ TEST(TokenPresentation, TokensSharingASquareShrinkAndSpreadThenReturn) {
         gc.CheckTilesContainsMorePlayer();
         const float x = gc.tileAt(14)->transform().position().x;
         for (int k = 0; k < c.tokens; ++k) {
-            EXPECT_NEAR(on[k]->transform().position().x - x, c.offsets[k], 1e-3) << c.tokens << " #" << k;
+            // In the rules' units, on the board's scale.
+            EXPECT_NEAR(on[k]->transform().position().x - x, c.offsets[k] * gc.boardScale, 1e-3) << c.tokens << " #" << k;
             EXPECT_NEAR(on[k]->transform().localScale.x, c.scale, 1e-3);
         }
         // One left: the other stands on the square at full size at the next layout.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -138,8 +139,12 @@ TEST(Screenshots, MenusOnWiderScreens) {
 // A match on the board, with the pictures taken on the way.
 class BoardWalk {
 public:
-    BoardWalk(const std::string& mode, int seats, std::uint64_t seed) : board(mode, seats, seed) {
+    // `loading`: the name of a picture of the loading overlay, or none.
+    BoardWalk(const std::string& mode, int seats, std::uint64_t seed, const std::function<void()>& choose = {},
+              const std::string& loading = "")
+        : board(mode, seats, seed, choose) {
         camera = std::make_unique<Camera>(board.host.device());
+        if (!loading.empty()) camera->Shoot(loading);
         EXPECT_TRUE(board.WaitForTheBoard());
     }
     ~BoardWalk() { camera.reset(); }
@@ -215,9 +220,17 @@ TEST(Screenshots, PassAndPlayRemoval) {
     walk.camera->Shoot("results-pass-and-play-removal");
 }
 
+TEST(Screenshots, ComputerMatchOfTwo) {
+    BoardWalk walk("ComputerMode", 2, 7, [] { GameObj::SelectedColor = "YELLOW"; }, "board-loading");
+    walk.camera->Shoot("board-computer-two-seats");
+}
+
 TEST(Screenshots, ComputerMatch) {
     BoardWalk walk("ComputerMode", 4, 3);
     walk.camera->Shoot("board-start");
+    walk.Tap("Canvas/PauseButton");
+    walk.camera->Shoot("board-pause-computer");
+    walk.Tap("Canvas/PauseScreen/Frame/Resume");
     walk.PlayToTheResults();
     walk.camera->Shoot("results-computer");
 }
