@@ -1,5 +1,7 @@
 // Every seat is shown in one colour: its hub and icon, its die's roll, its
-// tokens and its corner's art, and a tap on its turn moves its own tokens.
+// tokens and its corner's art, and a tap on its turn moves its own tokens;
+// every corner's start square, home column and centre triangle agree with
+// its yard.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,20 @@ TEST(ColourAgreement, EachSeatsHubIconDieTokensAndCornerShowItsColourAndItsTurnM
                 EXPECT_EQ(image->sprite, face) << "token " << piece;
                 EXPECT_EQ(image->color, engine::Color::White()) << "the token's colour is its sprite's";
             }
+        }
+        // Every corner, seated or not: its start square, home column and
+        // centre triangle in its yard's colour.
+        for (int corner = 1; corner <= 4; ++corner) {
+            SCOPED_TRACE("corner " + std::to_string(corner));
+            const media::SpritePtr& yard = ImageAt(gc.Layout, "layout" + std::to_string(corner))->sprite;
+            std::size_t x = 0;
+            while (x < 4 && gc.layout[x] != yard) ++x;
+            ASSERT_LT(x, 4u) << "the yard shows a colour's art";
+            auto square = [&](int number) { return gc.tiles[static_cast<std::size_t>(number)]->GetComponent<ui::Image>()->sprite; };
+            EXPECT_EQ(square(rules::kStart[corner - 1]), gc.startSquare[x]) << "start square";
+            for (int step = 0; step < 5; ++step)
+                EXPECT_EQ(square(rules::kHomeColumn[corner - 1] + step), gc.homeSquare[x]) << "home column " << step;
+            EXPECT_EQ(ImageAt(gc.Layout, "Centre/Triangle" + std::to_string(corner))->sprite, gc.homeTriangle[x]);
         }
     }
 }
