@@ -33,11 +33,16 @@ engine::GameObject* MakeIconButton(const std::string& name, engine::GameObject* 
 // Dark writing for every text under `root` (the panels are light).
 void Ink(engine::GameObject* root);
 
-// The seat panels in the bands above and below the board, the buttons and
-// the match clock.
+// The seat panels in the bands above and below the board, the pause and
+// remove-player buttons and the match clock.
 void BuildSeatPanels(engine::GameObject* canvas, GameController& gc);
-// The loading overlay, the pause panel, the remove-player screens, the
-// results with the board's picture and the rating popup.
+// The overlay while the match is set up: the board's corners in the seats'
+// colours and the kind of match, over the board and its pause button.
+void BuildLoadingOverlay(engine::GameObject* canvas, GameController& gc);
+// The online match's quit and winner-details buttons, over the overlay.
+void BuildOnlineButtons(engine::GameObject* canvas, GameController& gc);
+// The pause panel, the remove-player screens, the results with the board's
+// picture and the rating popup.
 void BuildScreens(engine::GameObject* canvas, GameController& gc);
 
 }  // namespace scenes::board

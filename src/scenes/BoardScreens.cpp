@@ -76,26 +76,6 @@ GameObject* SwitchGroup(GameObject* screen, Vector2 at, Vector2 size) {
     return group;
 }
 
-// The overlay while the match is set up: the board's corners in the seats'
-// colours and the kind of match. It lies over everything of the board.
-void BuildLoadingOverlay(GameObject* canvas, GameController& gc) {
-    GameObject* loading = Screen(canvas, "GameLoadingScreen");
-    SceneKit::Picture(loading, "Background");
-    constexpr float size = 800, yard = size * 6 / 15, at = size * 4.5f / 15;
-    GameObject* board = SceneKit::Make("Board", loading, {0, 140}, {size, size});
-    SceneKit::Picture(board, "Board_Plain");
-    const Vector2 corners[] = {{-at, -at}, {-at, at}, {at, at}, {at, -at}};
-    for (int j = 1; j <= 4; ++j)
-        SceneKit::Picture(SceneKit::Make("layout" + std::to_string(j), board, corners[j - 1], {yard, yard}),
-                          "HomeBase_" + ArtColour(GameObj::COLORS[j - 1]));
-    GameObject* instruction = SceneKit::Make("loadingInstruction", loading, {0, -420}, {900, 240});
-    SceneKit::Label(instruction, "offlineTitle", "OFFLINE MATCH", 72, {0, 50}, {900, 100});
-    SceneKit::Label(instruction, "onlineTitle", "ONLINE MATCH", 72, {0, 50}, {900, 100});
-    SceneKit::Label(instruction, "Tip", "Throw a six to bring a token out", 40, {0, -50}, {900, 60});
-    loading->SetActive(false);
-    gc.GameLoadingScreen = loading;
-}
-
 void BuildPauseScreen(GameObject* canvas, GameController& gc) {
     gc.pauseScreen = Screen(canvas, "PauseScreen");
     GameObject* panel = MakePanel(gc.pauseScreen, {720, 820});
@@ -216,6 +196,24 @@ void BuildResults(GameObject* canvas, GameController& gc) {
 
 }  // namespace
 
+void BuildLoadingOverlay(GameObject* canvas, GameController& gc) {
+    GameObject* loading = Screen(canvas, "GameLoadingScreen");
+    SceneKit::Picture(loading, "Background");
+    constexpr float size = 800, yard = size * 6 / 15, at = size * 4.5f / 15;
+    GameObject* board = SceneKit::Make("Board", loading, {0, 140}, {size, size});
+    SceneKit::Picture(board, "Board_Plain");
+    const Vector2 corners[] = {{-at, -at}, {-at, at}, {at, at}, {at, -at}};
+    for (int j = 1; j <= 4; ++j)
+        SceneKit::Picture(SceneKit::Make("layout" + std::to_string(j), board, corners[j - 1], {yard, yard}),
+                          "HomeBase_" + ArtColour(GameObj::COLORS[j - 1]));
+    GameObject* instruction = SceneKit::Make("loadingInstruction", loading, {0, -420}, {900, 240});
+    SceneKit::Label(instruction, "offlineTitle", "OFFLINE MATCH", 72, {0, 50}, {900, 100});
+    SceneKit::Label(instruction, "onlineTitle", "ONLINE MATCH", 72, {0, 50}, {900, 100});
+    SceneKit::Label(instruction, "Tip", "Throw a six to bring a token out", 40, {0, -50}, {900, 60});
+    loading->SetActive(false);
+    gc.GameLoadingScreen = loading;
+}
+
 void BuildScreens(GameObject* canvas, GameController& gc) {
     BuildResults(canvas, gc);
     BuildPauseScreen(canvas, gc);
@@ -226,7 +224,6 @@ void BuildScreens(GameObject* canvas, GameController& gc) {
     for (GameObject* panel : {gc.pauseScreen, gc.removePlayerScreen, gc.removePlayerPopup})
         for (const char* title : {"Frame/Title", "Frame/title"})
             if (GameObject* o = panel->Find(title)) o->GetComponent<ui::Text>()->color = engine::Color::White();
-    BuildLoadingOverlay(canvas, gc);
 
     GameObject* patch = Screen(canvas, "TapDisablePatch");
     SceneKit::Fill(patch, engine::Color::Clear());

@@ -174,12 +174,15 @@ void BuildSeatPanels(GameObject* canvas, GameController& gc) {
 
     gc.pauseBtn = MakeButton("PauseButton", canvas, {0, 880}, "Icon_Pause", {100, 100});
     gc.pauseBtn->GetComponent<ui::Button>()->onClick.AddListener(Handler(&ButtonController::OnPauseClicked));
-    gc.returnBtn = MakeButton("ReturnButton", canvas, {-450, 880}, "Icon_Back", {100, 100});
-    gc.winnerDetailsBtn = MakeButton("WinnerDetailsButton", canvas, {450, 880}, "Icon_Info", {100, 100});
     gc.removePlayerBtn = MakeButton("RemovePlayerButton", canvas, {450, 880}, "Icon_User", {100, 100});
     OnTap(gc.removePlayerBtn, [&gc](GameObject*) { gc.ShowRemoveButtonScreen(); });
     gc.removePlayerBtn->SetActive(false);  // pass-and-play shows it
     gc.diceCheat = MakeDiceCheat(canvas);
+}
+
+void BuildOnlineButtons(GameObject* canvas, GameController& gc) {
+    gc.returnBtn = MakeButton("ReturnButton", canvas, {-450, 880}, "Icon_Back", {100, 100});
+    gc.winnerDetailsBtn = MakeButton("WinnerDetailsButton", canvas, {450, 880}, "Icon_Info", {100, 100});
 }
 
 }  // namespace scenes::board

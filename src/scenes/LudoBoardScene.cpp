@@ -196,6 +196,8 @@ void BuildBoard() {
     // The results show the final board: its squares, tokens and marks.
     gc->ImageObjects = {layout, tokens, gc->playerExitObject, gc->WinnerTrophy};
     board::BuildSeatPanels(canvas, *gc);
+    board::BuildLoadingOverlay(canvas, *gc);
+    board::BuildOnlineButtons(canvas, *gc);
     board::BuildScreens(canvas, *gc);
 
     GameObject* online = SceneKit::Make("MultiplayerController", canvas);
