@@ -31,9 +31,10 @@ GameObject* MakeClock(const std::string& name, GameObject* parent, Vector2 posit
     const float digits = 1.3f * static_cast<float>(fontSize);
     GameObject* clock = SceneKit::Make(name, parent, position, {2.4f * digits, 1.3f * static_cast<float>(fontSize)});
     const Vector2 size{digits, 1.3f * static_cast<float>(fontSize)};
-    MakeText(minutes, clock, {-0.7f * digits, 0}, fontSize, size);
+    // "00:00" until the clock first runs.
+    SceneKit::Label(clock, minutes, "00", fontSize, {-0.7f * digits, 0}, size);
     SceneKit::Label(clock, "colon", ":", fontSize, {0, 0}, {0.4f * digits, size.y});
-    MakeText(seconds, clock, {0.7f * digits, 0}, fontSize, size);
+    SceneKit::Label(clock, seconds, "00", fontSize, {0.7f * digits, 0}, size);
     return clock;
 }
 

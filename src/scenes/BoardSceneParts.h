@@ -19,7 +19,7 @@ std::string ArtColour(const std::string& colour);
 // A text that never takes a press from what lies below it.
 engine::GameObject* MakeText(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                              int fontSize, engine::Vector2 size = {200, 50});
-// Minutes, a colon and seconds ("00:00"), each text named as given.
+// Minutes, a colon and seconds ("00:00"), the two numbers named as given.
 engine::GameObject* MakeClock(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                               int fontSize, const char* minutes = "minText", const char* seconds = "secText");
 // A board button's handler: ignored while more than one finger is down,
