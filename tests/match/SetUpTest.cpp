@@ -84,6 +84,8 @@ TEST(SetUp, EachModeAndSeatCountSeatsColoursAndLabelsItsCorners) {
             EXPECT_EQ(screen->Find("settingOption/OptionGroup/VibrationCheckBox")->activeSelf(), !local);
         EXPECT_EQ(gc.gameTimer->activeSelf(), c.clocks);
         EXPECT_TRUE(gc.GameLoadingScreen->activeSelf()) << "the overlay until 2 s after the load";
+        board.host.Tap("Canvas/PauseButton");
+        EXPECT_FALSE(gc.pauseScreen->activeSelf()) << "the overlay lies over the pause button";
         ASSERT_TRUE(board.WaitForTheBoard());
         EXPECT_EQ(GameObj::screenName, "LudoScreen");
         EXPECT_TRUE(GameManager::_obj->isGameStarted);
