@@ -8,7 +8,8 @@
 //   LUDO_ROOMS_BINARY=/path/to/ludo-rooms bench_rooms_load
 //   LUDO_ROOMS_POLL_US=500 bench_rooms_load   generator threads poll (see LoadGenerator::Options)
 //
-// By hand against a running server (started with --max-per-address 0):
+// By hand against a running server (started with --max-per-address 0
+// --max-rooms-per-address 0):
 // ludo-rooms-load --port N --server-pid PID.
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -46,7 +47,7 @@ struct Rig {
         rooms::ProcessStats::RaiseFileLimit();
         server = std::make_unique<rooms::ServerProcess>(
             std::vector<std::string>{"taskset", "-c", "0", ServerBinary(), "--threads", "1", "--quiet",
-                                     "--max-per-address", "0"});  // every player comes from loopback
+                                     "--max-per-address", "0", "--max-rooms-per-address", "0"});  // all from loopback
         unsigned cores = std::max(2u, std::thread::hardware_concurrency());
         rooms::LoadGenerator::Options o;
         o.port = static_cast<std::uint16_t>(server->port());

@@ -7,6 +7,7 @@
 #include <random>
 #include <tuple>
 
+#include "engine/Log.h"
 #include "rooms/FrameSplitter.h"
 #include "rooms/WireCodec.h"
 
@@ -135,7 +136,14 @@ public:
             return false;
         }
         std::string why;
-        return WireCodec::DecodeBody(frame.data() + WireCodec::kHeader, frame.size() - WireCodec::kHeader, out, why);
+        if (WireCodec::DecodeBody(frame.data() + WireCodec::kHeader, frame.size() - WireCodec::kHeader, out, why))
+            return true;
+        // As the TCP link does: a bad frame from the server ends the connection.
+        engine::LogWarning("rooms client: bad frame from the server: ", why);
+        pipe_->clientSawClose = true;
+        pipe_->clientClosed = true;
+        pipe_->ToServer({});
+        return false;
     }
     void Close() override {
         std::lock_guard lock(pipe_->mutex);
@@ -257,6 +265,17 @@ void InProcessNetwork::SendRaw(const std::string& endpoint, std::vector<std::uin
     if (bytes.empty()) return;
     std::lock_guard lock(pipe->mutex);
     pipe->ToServer(std::move(bytes));
+}
+
+void InProcessNetwork::SendRawToClient(const std::string& endpoint, std::vector<std::uint8_t> frame) {
+    std::shared_ptr<Pipe> pipe;
+    {
+        std::lock_guard lock(mutex_);
+        pipe = EndpointFor(endpoint).current;
+    }
+    if (!pipe) return;
+    std::lock_guard lock(pipe->mutex);
+    pipe->ToClient(std::move(frame));
 }
 
 template <class Fn>

@@ -47,6 +47,9 @@ public:
     // that no client uses.
     void SendRaw(const std::string& endpoint, std::vector<std::uint8_t> bytes);
 
+    // One whole frame from the server to the endpoint's client, as a hostile server would send it.
+    void SendRawToClient(const std::string& endpoint, std::vector<std::uint8_t> frame);
+
     // What the server side holds: connections not yet finished (a closed one
     // counts while it still holds bytes for its client), read buffers, and
     // bytes queued for clients.

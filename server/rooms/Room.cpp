@@ -9,11 +9,12 @@
 namespace rooms {
 
 Room::Room(const ServerContext& ctx, RoomDeadlines& deadlines, std::string name, const RoomOptions& options,
-           std::int64_t created)
+           std::int64_t created, std::string creator)
     : ctx_(ctx),
       deadlines_(deadlines),
       name_(std::move(name)),
-      settings_(options.settings),
+      creator_(std::move(creator)),
+      settings_(Capped(options.settings)),
       props_(options.initialProperties),
       propsBytes_(WireCodec::EncodedSize(options.initialProperties)),
       listedKeys_(options.lobbyListedKeys),
@@ -144,8 +145,7 @@ void Room::StopBeingActive(Actor& a, bool removeNow) {
 
 void Room::Remove(int number) {
     actors_.erase(number);
-    if (cleanupCacheOnLeave_)
-        std::erase_if(cache_, [number](const CachedEvent& e) { return e.sender == number; });
+    if (cleanupCacheOnLeave_) DropCached([number](const CachedEvent& e) { return e.sender == number; });
     if (actors_.empty()) emptySince_ = ctx_.Now();
 }
 
@@ -174,8 +174,9 @@ ResultCode Room::SetProps(const Session& s, const Message& m, RoomEffects& fx) {
     Actor* by = FindBySession(s);
     if (!by) return ResultCode::NotInRoom;
     int target = m.i32(field::target);
-    const ValueMap& changes = m.map(field::props);
     if (WireCodec::EncodedSize(m.at(field::props)) > kMaxUpdate) return ResultCode::TooLarge;
+    // Everyone, the sender included, gets the settings as the server keeps them.
+    const ValueMap changes = Capped(m.map(field::props));
     bool roomTarget = target == 0;
     auto actorIt = actors_.find(target);
     if (!roomTarget && actorIt == actors_.end()) return ResultCode::InvalidValue;
@@ -221,35 +222,73 @@ ResultCode Room::RaiseEvent(const Session& s, const Message& m) {
         return ResultCode::InvalidValue;
     if (std::any_of(list.begin(), list.end(), [](const Value& v) { return !v.isInt32(); }))
         return ResultCode::InvalidValue;
-    if (WireCodec::EncodedSize(m.at(field::content)) > kMaxUpdate) return ResultCode::TooLarge;
+    std::size_t contentBytes = WireCodec::EncodedSize(m.at(field::content));
+    if (contentBytes > kMaxUpdate) return ResultCode::TooLarge;
     int sender = by->info.number;
     if (cache == CachePolicy::RemoveFromRoomCache) {
-        std::erase_if(cache_, [&](const CachedEvent& e) { return e.sender == sender && (code == 0 || e.code == code); });
+        DropCached([&](const CachedEvent& e) { return e.sender == sender && (code == 0 || e.code == code); });
         return ResultCode::Ok;
     }
     ++seq_;
     const Value& content = m.at(field::content);
-    if (cache == CachePolicy::AddToRoomCache) {
-        cache_.push_back(CachedEvent{seq_, sender, code, content});
-        if (cache_.size() > ctx_.options.maxCachedEvents) cache_.pop_front();
-    }
-    Message event = msg::Event(seq_, code, sender, content);
+    auto frame = WireCodec::EncodeFrame(msg::Event(seq_, code, sender, content));
+    if (cache == CachePolicy::AddToRoomCache) CacheEvent(CachedEvent{seq_, sender, code, content, frame.size()});
     switch (receivers) {
-        case Receivers::Others: Broadcast(event, sender); break;
-        case Receivers::All: Broadcast(event); break;
+        case Receivers::Others:
+        case Receivers::All:
+            for (auto& [n, a] : actors_)
+                if (receivers == Receivers::All || n != sender) SendEvent(a, frame);
+            break;
         case Receivers::MasterClient:
-            if (auto it = actors_.find(master_); it != actors_.end() && it->second.active())
-                it->second.session->peer->Send(event);
+            if (auto it = actors_.find(master_); it != actors_.end()) SendEvent(it->second, frame);
             break;
         case Receivers::Actors: {
-            auto frame = WireCodec::EncodeFrame(event);
-            for (const auto& v : list)
-                if (auto it = actors_.find(static_cast<int>(v.asInt())); it != actors_.end() && it->second.active())
-                    it->second.session->peer->SendFrame(frame);
+            // Each actor once, whatever the list repeats; numbers of no actor are ignored.
+            std::vector<int> named;
+            for (const auto& v : list) {
+                if (named.size() == actors_.size()) break;
+                int n = static_cast<int>(v.asInt());
+                auto it = actors_.find(n);
+                if (it == actors_.end() || std::find(named.begin(), named.end(), n) != named.end()) continue;
+                named.push_back(n);
+                SendEvent(it->second, frame);
+            }
             break;
         }
     }
     return ResultCode::Ok;
+}
+
+void Room::SendEvent(Actor& to, const std::vector<std::uint8_t>& frame) {
+    if (!to.active()) return;
+    to.session->peer->SendFrame(frame);
+    ++eventsSent_;
+}
+
+void Room::CacheEvent(CachedEvent e) {
+    cacheBytes_ += e.bytes;
+    cache_.push_back(std::move(e));
+    while (cache_.size() > ctx_.options.maxCachedEvents || cacheBytes_ > ctx_.options.maxCacheBytes) {
+        cacheBytes_ -= cache_.front().bytes;
+        cache_.pop_front();
+    }
+}
+
+RoomSettings Room::Capped(RoomSettings s) const {
+    // -1, a player TTL's "never", is cut too; other values out of range are refused elsewhere.
+    if (s.playerTtl == -1 || s.playerTtl > ctx_.options.maxPlayerTtlMs) s.playerTtl = ctx_.options.maxPlayerTtlMs;
+    s.emptyRoomTtl = std::min(s.emptyRoomTtl, ctx_.options.maxEmptyRoomTtlMs);
+    return s;
+}
+
+ValueMap Room::Capped(ValueMap changes) const {
+    RoomSettings all;
+    all.Apply(changes);
+    RoomSettings capped = Capped(all);
+    if (auto it = changes.find("@playerTtl"); it != changes.end() && it->second.isInt32()) it->second = capped.playerTtl;
+    if (auto it = changes.find("@emptyRoomTtl"); it != changes.end() && it->second.isInt32())
+        it->second = capped.emptyRoomTtl;
+    return changes;
 }
 
 ResultCode Room::SetMaster(const Session& s, const Message& m) {
@@ -317,6 +356,8 @@ RoomView Room::View() const {
     for (const auto& [n, a] : actors_) v.actors.push_back(a.info);
     v.master = master_;
     v.cache.assign(cache_.begin(), cache_.end());
+    v.cacheBytes = cacheBytes_;
+    v.eventsSent = eventsSent_;
     v.seq = seq_;
     return v;
 }

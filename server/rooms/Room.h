@@ -34,11 +34,13 @@ class Room : public std::enable_shared_from_this<Room> {
 public:
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
+    // `creator` is the host address of the connection that created the room.
     Room(const ServerContext& ctx, RoomDeadlines& deadlines, std::string name, const RoomOptions& options,
-         std::int64_t created);
+         std::int64_t created, std::string creator);
 
     std::mutex mutex;
     const std::string& name() const { return name_; }
+    const std::string& creator() const { return creator_; }
 
     // Operations; the caller holds `mutex`. A result other than Ok changed nothing.
     ResultCode Join(const std::shared_ptr<Session>& s, std::uint32_t requestId, RoomEffects& fx);
@@ -68,6 +70,19 @@ private:
     void StopBeingActive(Actor& a, bool removeNow);
     void ElectMaster();
     void Broadcast(const Message& m, int except = 0);
+    void SendEvent(Actor& to, const std::vector<std::uint8_t>& frame);
+    void CacheEvent(CachedEvent e);
+    template <class Pred>
+    void DropCached(Pred pred) {
+        std::erase_if(cache_, [&](const CachedEvent& e) {
+            if (!pred(e)) return false;
+            cacheBytes_ -= e.bytes;
+            return true;
+        });
+    }
+    // The player and empty-room TTLs cut to the server's caps.
+    RoomSettings Capped(RoomSettings s) const;
+    ValueMap Capped(ValueMap changes) const;
     void Listing(RoomEffects& fx);
     std::size_t Bytes() const;
     // Tells `deadlines_` the earliest time an actor expires or the empty room may go.
@@ -76,6 +91,7 @@ private:
     const ServerContext& ctx_;
     RoomDeadlines& deadlines_;
     const std::string name_;
+    const std::string creator_;
     RoomSettings settings_;
     ValueMap props_;
     std::size_t propsBytes_ = 0;
@@ -85,6 +101,8 @@ private:
     int master_ = 0;
     int nextActor_ = 1;
     std::deque<CachedEvent> cache_;
+    std::size_t cacheBytes_ = 0;
+    std::uint64_t eventsSent_ = 0;
     std::int64_t seq_ = 0;
     std::int64_t listingVersion_ = 0;
     const std::int64_t created_;

@@ -1,5 +1,7 @@
 #include "RoomNamespace.h"
 
+#include <algorithm>
+
 #include "ServerLog.h"
 #include "rooms/WireCodec.h"
 
@@ -10,9 +12,15 @@ std::shared_ptr<Room> RoomNamespace::Find(const std::string& name) const {
     return it == rooms_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<Room> RoomNamespace::Create(const std::string& name, const RoomOptions& options) {
+std::shared_ptr<Room> RoomNamespace::Create(const std::string& name, const RoomOptions& options,
+                                            const std::string& creator) {
+    std::size_t perCreator = ctx_.options.maxRoomsPerAddress;
+    if (rooms_.size() >= ctx_.options.maxRoomsPerNamespace ||
+        (perCreator > 0 && roomsByCreator_[creator] >= perCreator))
+        return nullptr;
+    ++roomsByCreator_[creator];
     std::int64_t created = nextCreated_++;
-    auto room = std::make_shared<Room>(ctx_, deadlines, name, options, created);
+    auto room = std::make_shared<Room>(ctx_, deadlines, name, options, created, creator);
     rooms_[name] = room;
     byAge_[created] = room;
     ServerLog::Info("rooms: room ", name, " created in ", label_);
@@ -44,6 +52,7 @@ void RoomNamespace::DestroyIfEmpty(const std::shared_ptr<Room>& room) {
     }
     rooms_.erase(room->name());
     byAge_.erase(info.created);
+    if (--roomsByCreator_[room->creator()] == 0) roomsByCreator_.erase(room->creator());
     versions_.erase(room->name());
     Change(info);
     ServerLog::Info("rooms: room ", room->name(), " destroyed in ", label_);
@@ -74,20 +83,32 @@ void RoomNamespace::Change(const RoomInfo& info) {
 
 void RoomNamespace::Flush() {
     if (pending_.empty()) return;
-    ValueArray entries;
-    for (const auto& [name, info] : pending_) entries.push_back(info.ToValue());
+    std::vector<const RoomInfo*> entries;
+    for (const auto& [name, info] : pending_) entries.push_back(&info);
+    auto pages = Pages(false, entries);
     pending_.clear();
-    auto frame = WireCodec::EncodeFrame(msg::RoomList(false, std::move(entries)));
-    for (const auto& [id, s] : members_) s->peer->SendFrame(frame);
+    for (const auto& [id, s] : members_)
+        for (const auto& page : pages) s->peer->SendFrame(page);
 }
 
 void RoomNamespace::AddMember(const std::shared_ptr<Session>& s) {
     members_[s->id] = s;
-    std::map<std::int64_t, const RoomInfo*> ordered;
-    for (const auto& [name, info] : listed_) ordered[info.created] = &info;
-    ValueArray entries;
-    for (const auto& [created, info] : ordered) entries.push_back(info->ToValue());
-    s->peer->Send(msg::RoomList(true, std::move(entries)));
+    std::vector<const RoomInfo*> entries;
+    for (const auto& [name, info] : listed_) entries.push_back(&info);
+    std::sort(entries.begin(), entries.end(), [](const RoomInfo* a, const RoomInfo* b) { return a->created < b->created; });
+    for (const auto& page : Pages(true, entries)) s->peer->SendFrame(page);
+}
+
+std::vector<std::vector<std::uint8_t>> RoomNamespace::Pages(bool full, const std::vector<const RoomInfo*>& entries) const {
+    std::vector<std::vector<std::uint8_t>> pages;
+    std::size_t per = std::max<std::size_t>(1, ctx_.options.listPageEntries);
+    std::size_t at = 0;
+    do {
+        ValueArray page;
+        for (std::size_t end = std::min(entries.size(), at + per); at < end; ++at) page.push_back(entries[at]->ToValue());
+        pages.push_back(WireCodec::EncodeFrame(msg::RoomList(full, at == entries.size(), std::move(page))));
+    } while (at < entries.size());
+    return pages;
 }
 
 void RoomNamespace::RemoveMember(const Session& s) { members_.erase(s.id); }

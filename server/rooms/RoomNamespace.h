@@ -1,6 +1,8 @@
 #pragma once
 // The rooms and the lobby of one (application id, game version) pair. `mutex`
-// guards the directory and the lobby; it is taken before any room lock.
+// guards the directory and the lobby; it is taken before any room lock. It
+// bounds its rooms, in all and per creating address, and sends the lobby's
+// room list in pages.
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +26,8 @@ public:
 
     // Directory; the caller holds `mutex`.
     std::shared_ptr<Room> Find(const std::string& name) const;
-    std::shared_ptr<Room> Create(const std::string& name, const RoomOptions& options);
+    // Null when a room limit refuses it.
+    std::shared_ptr<Room> Create(const std::string& name, const RoomOptions& options, const std::string& creator);
     std::string UniqueName();
     // Rooms oldest first.
     std::vector<std::shared_ptr<Room>> ByAge() const;
@@ -42,6 +45,8 @@ public:
 
 private:
     void Change(const RoomInfo& info);
+    // The entries as RoomList frames of at most listPageEntries each, the last marked.
+    std::vector<std::vector<std::uint8_t>> Pages(bool full, const std::vector<const RoomInfo*>& entries) const;
 
     const ServerContext& ctx_;
     const std::string label_;
@@ -51,6 +56,7 @@ private:
     std::map<std::string, RoomInfo> listed_;        // what the lobby members were told
     std::map<std::string, RoomInfo> pending_;       // changes not yet sent
     std::map<std::uint64_t, std::shared_ptr<Session>> members_;
+    std::map<std::string, std::size_t> roomsByCreator_;
     std::int64_t nextCreated_ = 1;
     std::int64_t nextName_ = 1;
 };

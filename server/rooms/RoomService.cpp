@@ -201,7 +201,8 @@ void RoomService::Enter(const std::shared_ptr<Session>& s, const Message& m) {
             } else if (room) {
                 code = join(room, plainJoin);
             } else {
-                room = ns.Create(name, options);
+                room = ns.Create(name, options, s->address);
+                if (!room) return Refuse(*s, m, ResultCode::LimitReached, "room limit reached");
                 code = join(room, plainJoin);
                 if (code != ResultCode::Ok) ns.DestroyIfEmpty(room);
             }

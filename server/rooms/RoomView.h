@@ -15,6 +15,7 @@ struct CachedEvent {
     int sender = 0;
     int code = 0;
     Value content;
+    std::size_t bytes = 0;  // what it counts against the cache budget
 };
 
 struct RoomView {
@@ -24,6 +25,8 @@ struct RoomView {
     std::vector<ActorInfo> actors;  // ascending actor number; `active` tells inactive ones
     int master = 0;
     std::vector<CachedEvent> cache;
+    std::size_t cacheBytes = 0;
+    std::uint64_t eventsSent = 0;  // event messages sent to actors, in all
     std::int64_t seq = 0;
 
     const ActorInfo* FindActor(int number) const {

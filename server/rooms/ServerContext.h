@@ -1,16 +1,26 @@
 #pragma once
 // What every part of the server shares: the clock, the options and the start time.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "ServiceOptions.h"
 #include "rooms/Clock.h"
+#include "rooms/Protocol.h"
 
 namespace rooms {
 
 struct ServerContext {
     ServerContext(const Clock& clock, ServiceOptions options)
-        : clock(clock), options(options), startMs(clock.NowMs()) {}
+        : clock(clock), options(Fitted(options)), startMs(clock.NowMs()) {}
+
+    // The options with the cache budget lowered, if need be, so that a
+    // joiner's snapshot, its cache replay and one more frame fit its send queue.
+    static ServiceOptions Fitted(ServiceOptions o) {
+        std::size_t room = o.maxRoomBytes + 2 * kMaxFrame;
+        o.maxCacheBytes = std::min(o.maxCacheBytes, o.maxQueuedBytes > room ? o.maxQueuedBytes - room : 0);
+        return o;
+    }
 
     std::int64_t Now() const { return clock.NowMs(); }
     // Milliseconds since the server started, wrapping in 32 bits.

@@ -12,7 +12,17 @@ struct ServiceOptions {
     double messagesPerSecond = 50;         // per connection, sustained
     double messageBurst = 100;             // per connection, at once
     std::size_t maxCachedEvents = 4096;    // per room; the oldest are dropped
+    std::size_t maxCacheBytes = 128 * 1024; // per room, apart from its properties; the oldest are dropped
     std::size_t maxRoomBytes = 192 * 1024; // properties of a room and its actors (a join snapshot must fit a frame)
+
+    // Rooms.
+    std::int32_t maxPlayerTtlMs = 10 * 60 * 1000;    // longer player TTLs, and -1 (never), are cut to this
+    std::int32_t maxEmptyRoomTtlMs = 5 * 60 * 1000;  // likewise for the empty-room TTL
+    std::size_t maxRoomsPerNamespace = 20000;
+    std::size_t maxRoomsPerAddress = 512;  // live rooms created from one address, per namespace; 0: no limit
+    // Lobby entries per room-list page. An entry takes at most about 250
+    // bytes (names are at most 128), so a page stays well under a frame.
+    std::size_t listPageEntries = 500;
 
     // Connections.
     std::size_t maxConnections = 50000;      // in all

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -29,6 +30,15 @@ void Usage(FILE* out) {
                  "  --rate N                messages a second per connection (default 50)\n"
                  "  --burst N               messages at once per connection (default 100)\n"
                  "  --max-cached-events N   event cache per room (default 4096)\n"
+                 "  --max-cache-bytes N     event cache bytes per room (default 131072)\n"
+                 "  --max-player-ttl MS     longer player TTLs, and -1, are cut to this\n"
+                 "                          (default 600000)\n"
+                 "  --max-empty-room-ttl MS likewise for the empty-room TTL (default 300000)\n"
+                 "  --max-rooms N           rooms per namespace (default 20000)\n"
+                 "  --max-rooms-per-address N\n"
+                 "                          live rooms created from one address, per namespace\n"
+                 "                          (default 512; 0: no limit)\n"
+                 "  --list-page N           lobby entries per room-list page (default 500)\n"
                  "  --max-connections N     connections in all (default 50000, at most the\n"
                  "                          open-file limit less a reserve)\n"
                  "  --max-per-address N     connections from one address (default 512; 0: no limit)\n"
@@ -82,6 +92,12 @@ int main(int argc, char** argv) {
         else if (arg == "--rate") ok = Number(value, 20, 1000000, n), options.messagesPerSecond = static_cast<double>(n);
         else if (arg == "--burst") ok = Number(value, 20, 1000000, n), options.messageBurst = static_cast<double>(n);
         else if (arg == "--max-cached-events") ok = Number(value, 0, 1000000, n), options.maxCachedEvents = n;
+        else if (arg == "--max-cache-bytes") ok = Number(value, 0, 64 * 1024 * 1024, n), options.maxCacheBytes = n;
+        else if (arg == "--max-player-ttl") ok = Number(value, 0, INT32_MAX, n), options.maxPlayerTtlMs = static_cast<std::int32_t>(n);
+        else if (arg == "--max-empty-room-ttl") ok = Number(value, 0, INT32_MAX, n), options.maxEmptyRoomTtlMs = static_cast<std::int32_t>(n);
+        else if (arg == "--max-rooms") ok = Number(value, 1, 10000000, n), options.maxRoomsPerNamespace = n;
+        else if (arg == "--max-rooms-per-address") ok = Number(value, 0, 10000000, n), options.maxRoomsPerAddress = n;
+        else if (arg == "--list-page") ok = Number(value, 1, 1000, n), options.listPageEntries = n;
         else if (arg == "--max-connections") ok = Number(value, 1, 10000000, n), options.maxConnections = n;
         else if (arg == "--max-per-address") ok = Number(value, 0, 10000000, n), options.maxPerAddress = n;
         else if (arg == "--hello-timeout") ok = Number(value, 1, 86400000, n), options.helloTimeoutMs = n;

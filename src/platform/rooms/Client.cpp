@@ -322,12 +322,20 @@ void Client::Handle(const Message& m) {
                 RoomInfo info;
                 if (RoomInfo::FromValue(e, info)) entries.push_back(info);
             }
-            roomList_.Apply(m.at(field::full).asBool(), entries);
-            Notify([&](ClientListener& l) { l.OnRoomListUpdate(roomList_.list()); });
+            if (roomList_.Apply(m.at(field::full).asBool(), m.at(field::last).asBool(), std::move(entries)))
+                Notify([&](ClientListener& l) { l.OnRoomListUpdate(roomList_.list()); });
             return;
         }
         case MsgType::Joined: return HandleJoined(m);
-        case MsgType::Pong: return SyncTime(m.i32(field::serverTime), m.i64(field::clientTime));
+        case MsgType::Pong: {
+            // Our own ping time echoed: anything outside this connection's life is a hostile server's.
+            std::int64_t sentAt = m.i64(field::clientTime);
+            if (sentAt < connectStarted_ || sentAt > clock_.NowMs()) {
+                engine::LogWarning("rooms client: pong with a time this client never sent, ignored");
+                return;
+            }
+            return SyncTime(m.i32(field::serverTime), sentAt);
+        }
         case MsgType::Disconnect: serverCause_ = static_cast<DisconnectCause>(m.i32(field::cause)); return;
         default: break;
     }

@@ -23,7 +23,7 @@ const char* Schema(MsgType type) {
         case MsgType::Bye: return "";
         case MsgType::OpResult: return "iisv";
         case MsgType::Welcome: return "si";
-        case MsgType::RoomList: return "ba";
+        case MsgType::RoomList: return "bba";
         case MsgType::Joined: return "im";
         case MsgType::Event: return "liiv";
         case MsgType::PropsChanged: return "limi";
@@ -104,6 +104,7 @@ const char* Name(ResultCode code) {
         case ResultCode::InvalidValue: return "InvalidValue";
         case ResultCode::TooLarge: return "TooLarge";
         case ResultCode::RateLimited: return "RateLimited";
+        case ResultCode::LimitReached: return "LimitReached";
     }
     return "Unknown";
 }
@@ -184,7 +185,9 @@ Message OpResult(std::uint32_t id, ResultCode code, const std::string& text, con
 Message Welcome(const std::string& token, std::int32_t serverTime) {
     return Make(MsgType::Welcome, {token, serverTime});
 }
-Message RoomList(bool full, ValueArray entries) { return Make(MsgType::RoomList, {full, std::move(entries)}); }
+Message RoomList(bool full, bool last, ValueArray entries) {
+    return Make(MsgType::RoomList, {full, last, std::move(entries)});
+}
 Message Joined(std::uint32_t id, const Value& snapshot) { return Make(MsgType::Joined, {Id(id), snapshot}); }
 Message Event(std::int64_t seq, std::int32_t code, std::int32_t sender, const Value& content) {
     return Make(MsgType::Event, {seq, code, sender, content});

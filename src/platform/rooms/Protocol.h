@@ -28,7 +28,7 @@ enum class MsgType : std::uint8_t {
 enum class ResultCode : std::int32_t {
     Ok = 0, RoomNotFound, RoomFull, RoomClosed, RoomNameTaken, NoMatchFound, ActorExists,
     ActorExpired, CasFailed, NotInRoom, InvalidState, InvalidAuthentication,
-    InvalidValue, TooLarge, RateLimited,
+    InvalidValue, TooLarge, RateLimited, LimitReached,
 };
 
 enum class DisconnectCause : std::int32_t {
@@ -64,8 +64,8 @@ inline constexpr std::size_t clientTime = 0, serverTime = 1;
 inline constexpr std::size_t resultCode = 1, message = 2, payload = 3;
 // Welcome
 inline constexpr std::size_t welcomeToken = 0, welcomeTime = 1;
-// RoomList
-inline constexpr std::size_t full = 0, entries = 1;
+// RoomList: a full list or a change, in pages; `last` ends one
+inline constexpr std::size_t full = 0, last = 1, entries = 2;
 // Joined
 inline constexpr std::size_t snapshot = 1;
 // Event, PropsChanged, PlayerEntered, PlayerLeft, MasterSwitched: seq first
@@ -122,7 +122,7 @@ Message Ping(std::int64_t clientTime);
 Message Bye();
 Message OpResult(std::uint32_t id, ResultCode code, const std::string& text, const Value& payload = {});
 Message Welcome(const std::string& token, std::int32_t serverTime);
-Message RoomList(bool full, ValueArray entries);
+Message RoomList(bool full, bool last, ValueArray entries);
 Message Joined(std::uint32_t id, const Value& snapshot);
 Message Event(std::int64_t seq, std::int32_t code, std::int32_t sender, const Value& content);
 Message PropsChanged(std::int64_t seq, std::int32_t target, const ValueMap& changed, std::int32_t by);

@@ -1,5 +1,7 @@
 #pragma once
-// The lobby's room list as the client keeps it: every listed room, oldest first.
+// The lobby's room list as the client keeps it: every listed room, oldest
+// first. The server sends a full list or a change in pages; the pages gather
+// here until the last one, so the list is only ever seen whole.
 
 #include <vector>
 
@@ -9,13 +11,15 @@ namespace rooms {
 
 class RoomListCache {
 public:
-    // A full list replaces the cache; a change adds, updates or removes entries.
-    void Apply(bool full, const std::vector<RoomInfo>& entries);
-    void Clear() { list_.clear(); }
+    // One page. A full list replaces the cache; a change adds, updates or
+    // removes entries. True when the page was the last, and the list changed.
+    bool Apply(bool full, bool last, std::vector<RoomInfo> entries);
+    void Clear();
     const std::vector<RoomInfo>& list() const { return list_; }
 
 private:
     std::vector<RoomInfo> list_;
+    std::vector<RoomInfo> gathered_;  // pages before the last
 };
 
 }  // namespace rooms

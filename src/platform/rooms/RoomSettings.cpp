@@ -6,9 +6,10 @@ enum class Kind { Bool, Int };
 struct Key {
     const char* name;
     Kind kind;
+    std::int64_t min = 0;  // for Int; the same ranges as at creation
 };
-constexpr Key kKeys[] = {{"@maxPlayers", Kind::Int}, {"@isOpen", Kind::Bool}, {"@isVisible", Kind::Bool},
-                         {"@playerTtl", Kind::Int}, {"@emptyRoomTtl", Kind::Int}};
+constexpr Key kKeys[] = {{"@maxPlayers", Kind::Int, 0}, {"@isOpen", Kind::Bool}, {"@isVisible", Kind::Bool},
+                         {"@playerTtl", Kind::Int, -1}, {"@emptyRoomTtl", Kind::Int, 0}};
 
 const Key* Find(const std::string& name) {
     for (const auto& k : kKeys)
@@ -22,7 +23,7 @@ ResultCode RoomSettings::Check(const ValueMap& changes) {
         if (!IsReserved(key)) continue;
         const Key* k = Find(key);
         if (!k) return ResultCode::InvalidValue;
-        bool fits = k->kind == Kind::Bool ? value.isBool() : value.isInt32();
+        bool fits = k->kind == Kind::Bool ? value.isBool() : value.isInt32() && value.asInt() >= k->min;
         if (!fits) return ResultCode::InvalidValue;
     }
     return ResultCode::Ok;

@@ -19,7 +19,7 @@ struct RoomSettings {
 
     static bool IsReserved(const std::string& key) { return !key.empty() && key[0] == '@'; }
 
-    // Ok when every reserved key of `changes` is known and of its type.
+    // Ok when every reserved key of `changes` is known, of its type and in its range.
     static ResultCode Check(const ValueMap& changes);
     // Applies the reserved keys of `changes` (after Check).
     void Apply(const ValueMap& changes);

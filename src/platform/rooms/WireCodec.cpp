@@ -1,5 +1,7 @@
 #include "rooms/WireCodec.h"
 
+#include "rooms/Utf8.h"
+
 #include <cstring>
 #include <utility>
 
@@ -106,6 +108,7 @@ public:
         if (n > kMaxString) return Fail("string longer than the limit");
         if (!Need(n)) return false;
         s.assign(reinterpret_cast<const char*>(p_), n);
+        if (!Utf8::Valid(s)) return Fail("invalid UTF-8 in a string or key");
         p_ += n;
         return true;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The byte form of messages: a frame is a uint32 big-endian length, a uint8
 // message type and the fields as tagged values. Decoding never trusts the
-// input: every length is checked against what is left and against the limits.
+// input: every length is checked against what is left and against the limits,
+// and strings and map keys must be well-formed UTF-8 (byte arrays are not
+// looked at).
 
 #include <cstddef>
 #include <cstdint>

@@ -53,6 +53,8 @@ TEST(WireCodec, MalformedBodiesAreRefusedWithAReason) {
         {"string too long", {static_cast<std::uint8_t>(MsgType::Ping), 5, 0, 2, 0, 0}, "longer than the limit"},
         {"too deep", deep, "nested too deeply"},
         {"bad bool", {static_cast<std::uint8_t>(MsgType::Ping), 1, 2}, "bad bool"},
+        {"bad UTF-8 string", {static_cast<std::uint8_t>(MsgType::Ping), 5, 0, 0, 0, 2, 0xC0, 0xAF}, "invalid UTF-8"},
+        {"bad UTF-8 key", {static_cast<std::uint8_t>(MsgType::Ping), 8, 0, 0, 0, 1, 0, 0, 0, 1, 0xFF, 0}, "invalid UTF-8"},
     };
     for (const auto& c : cases) {
         Message m;
@@ -60,6 +62,28 @@ TEST(WireCodec, MalformedBodiesAreRefusedWithAReason) {
         EXPECT_FALSE(WireCodec::DecodeBody(c.body.data(), c.body.size(), m, why)) << c.what;
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
     }
+}
+
+TEST(WireCodec, TextMustBeWellFormedUtf8ButByteArraysAreNotLookedAt) {
+    struct Case {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"Piece_2", true},       {"\xC3\xA9", true},         {"\xE2\x82\xAC", true},     {"\xF0\x9F\x98\x80", true},
+        {"\x80", false},         {"\xC0\xAF", false},        {"\xE0\x80\xAF", false},    {"\xED\xA0\x80", false},
+        {"\xF4\x90\x80\x80", false}, {"\xE2\x82", false},   {"\xC3\x28", false},
+    };
+    for (const auto& c : cases) {
+        Message back;
+        std::string why;
+        EXPECT_EQ(Decode(WireCodec::EncodeFrame(msg::Event(1, 1, 1, std::string(c.text))), back, why), c.valid)
+            << c.text;
+        EXPECT_EQ(Decode(WireCodec::EncodeFrame(msg::Event(1, 1, 1, ValueMap{{c.text, 1}})), back, why), c.valid)
+            << c.text;
+    }
+    Message back;
+    std::string why;
+    EXPECT_TRUE(Decode(WireCodec::EncodeFrame(msg::Event(1, 1, 1, engine::Bytes{0xC0, 0xAF, 0xFF})), back, why)) << why;
 }
 
 TEST(WireCodec, DuplicateMapKeysAreRefused) {
