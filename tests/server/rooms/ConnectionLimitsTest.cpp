@@ -11,6 +11,7 @@
 
 using namespace rooms;
 using rooms::testing::HonestTable;
+using rooms::testing::Nth;
 using rooms::testing::RoomsTestbed;
 
 namespace {
@@ -26,13 +27,6 @@ ServiceOptions SmallLimits() {
     o.namespaceIdleMs = 2000;
     o.serverTimeoutMs = 3000;
     return o;
-}
-
-// "x3" and the like (appended, as `+` on a literal trips a false warning of the compiler).
-std::string Nth(const char* prefix, int i) {
-    std::string name = prefix;
-    name += std::to_string(i);
-    return name;
 }
 
 std::vector<std::uint8_t> Hello(const std::string& user) {

@@ -11,6 +11,7 @@
 
 using namespace rooms;
 using rooms::testing::HonestTable;
+using rooms::testing::Nth;
 using rooms::testing::RoomsTestbed;
 
 namespace {
@@ -24,12 +25,6 @@ ServiceOptions SmallRoomLimits() {
     o.maxEmptyRoomTtlMs = 1000;
     o.maxCacheBytes = 4096;
     return o;
-}
-
-std::string Nth(const char* prefix, int i) {
-    std::string name = prefix;
-    name += std::to_string(i);
-    return name;
 }
 
 void SendRaw(RoomsTestbed& bed, const std::string& endpoint, const Message& m) {
