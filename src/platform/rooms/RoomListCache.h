@@ -12,7 +12,7 @@ namespace rooms {
 class RoomListCache {
 public:
     // One page. A full list replaces the cache; a change adds, updates or
-    // removes entries. True when the page was the last, and the list changed.
+    // removes entries. True when the page was the last: the list is whole again.
     bool Apply(bool full, bool last, std::vector<RoomInfo> entries);
     void Clear();
     const std::vector<RoomInfo>& list() const { return list_; }
