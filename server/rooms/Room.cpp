@@ -7,6 +7,34 @@
 #include "rooms/WireCodec.h"
 
 namespace rooms {
+namespace {
+
+// What a cached value holds in memory, roughly: its allocations with their
+// bookkeeping. Small events cost several times their wire size, so the cache
+// budget counts this, not the wire bytes.
+std::size_t HeldBytes(const Value& v) {
+    constexpr std::size_t kAlloc = 16;
+    constexpr std::size_t kShared = 2 * kAlloc;  // a shared array's or map's control block
+    constexpr std::size_t kNode = 4 * sizeof(void*) + kAlloc;
+    auto text = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 + kAlloc : 0; };
+    switch (v.type()) {
+        case Value::Type::String: return text(v.asString());
+        case Value::Type::Bytes: return v.asBytes().capacity() + kAlloc;
+        case Value::Type::Array: {
+            std::size_t n = kShared + sizeof(ValueArray) + v.asArray().capacity() * sizeof(Value) + kAlloc;
+            for (const auto& e : v.asArray()) n += HeldBytes(e);
+            return n;
+        }
+        case Value::Type::Map: {
+            std::size_t n = kShared + sizeof(ValueMap);
+            for (const auto& [k, e] : v.asMap()) n += kNode + sizeof(std::pair<const std::string, Value>) + text(k) + HeldBytes(e);
+            return n;
+        }
+        default: return 0;
+    }
+}
+
+}  // namespace
 
 Room::Room(const ServerContext& ctx, RoomDeadlines& deadlines, std::string name, const RoomOptions& options,
            std::int64_t created, std::string creator)
@@ -222,8 +250,7 @@ ResultCode Room::RaiseEvent(const Session& s, const Message& m) {
         return ResultCode::InvalidValue;
     if (std::any_of(list.begin(), list.end(), [](const Value& v) { return !v.isInt32(); }))
         return ResultCode::InvalidValue;
-    std::size_t contentBytes = WireCodec::EncodedSize(m.at(field::content));
-    if (contentBytes > kMaxUpdate) return ResultCode::TooLarge;
+    if (WireCodec::EncodedSize(m.at(field::content)) > kMaxUpdate) return ResultCode::TooLarge;
     int sender = by->info.number;
     if (cache == CachePolicy::RemoveFromRoomCache) {
         DropCached([&](const CachedEvent& e) { return e.sender == sender && (code == 0 || e.code == code); });
@@ -232,7 +259,10 @@ ResultCode Room::RaiseEvent(const Session& s, const Message& m) {
     ++seq_;
     const Value& content = m.at(field::content);
     auto frame = WireCodec::EncodeFrame(msg::Event(seq_, code, sender, content));
-    if (cache == CachePolicy::AddToRoomCache) CacheEvent(CachedEvent{seq_, sender, code, content, frame.size()});
+    if (cache == CachePolicy::AddToRoomCache) {
+        std::size_t held = sizeof(CachedEvent) + 2 * sizeof(void*) + HeldBytes(content);
+        CacheEvent(CachedEvent{seq_, sender, code, content, std::max(held, frame.size())});
+    }
     switch (receivers) {
         case Receivers::Others:
         case Receivers::All:

@@ -15,7 +15,7 @@ struct CachedEvent {
     int sender = 0;
     int code = 0;
     Value content;
-    std::size_t bytes = 0;  // what it counts against the cache budget
+    std::size_t bytes = 0;  // what it counts against the cache budget: the memory it holds, at least its frame
 };
 
 struct RoomView {

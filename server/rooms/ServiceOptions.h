@@ -12,7 +12,7 @@ struct ServiceOptions {
     double messagesPerSecond = 50;         // per connection, sustained
     double messageBurst = 100;             // per connection, at once
     std::size_t maxCachedEvents = 4096;    // per room; the oldest are dropped
-    std::size_t maxCacheBytes = 128 * 1024; // per room, apart from its properties; the oldest are dropped
+    std::size_t maxCacheBytes = 128 * 1024; // memory per room, apart from its properties; the oldest are dropped
     std::size_t maxRoomBytes = 192 * 1024; // properties of a room and its actors (a join snapshot must fit a frame)
 
     // Rooms.

@@ -2,6 +2,8 @@
 // and bad input that must not disturb anyone else.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 #include <asio.hpp>
 #include <chrono>
 #include <thread>
@@ -86,6 +88,9 @@ class RawConnection {
 public:
     explicit RawConnection(unsigned port) : socket_(io_) {
         socket_.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+        // A server that neither answers nor closes fails the test instead of hanging it.
+        timeval limit{10, 0};
+        setsockopt(socket_.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     }
     void Write(const std::vector<std::uint8_t>& bytes) { asio::write(socket_, asio::buffer(bytes)); }
     void Send(const Message& m) { Write(WireCodec::EncodeFrame(m)); }
