@@ -7,6 +7,7 @@
 #include "match/effects/LoaderRotation.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/RatePopup.h"
+#include "scenes/RegisterPanel.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
 #include "ui/CanvasGroup.h"
@@ -161,6 +162,7 @@ void BuildIntro() {
     auto* intro = controllers->AddComponent<IntroController>();
     BuildMenu(canvas, *intro);
     BuildStartPopups(canvas, *intro);
+    BuildRegisterPanel(canvas);
     BuildOtherPopups(canvas, *intro);
 }
 

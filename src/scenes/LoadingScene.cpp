@@ -1,4 +1,5 @@
 #include "account/ServerRequest.h"
+#include "account/UserChecker.h"
 #include "art/Sounds.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -44,6 +45,7 @@ void BuildLoading() {
     Service<BuildSettings>("BuildSettings");
     Service<GameManager>("GameManager");
     Service<ServerRequest>("ServerRequest");
+    Service<UserChecker>("UserChecker");
     Service<DailyRewardManager>("DailyRewardManager");
     Service<GamePromotionManager>("GamePromotionManager");
     auto* music = Service<AudioSources>("AudioSources");

@@ -1,6 +1,7 @@
 #include "services/InternetChecker.h"
 
 #include "account/ServerRequest.h"
+#include "account/UserChecker.h"
 #include "app/Settings.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -8,6 +9,7 @@
 #include "match/state/PersistentInstance.h"
 #include "net/HttpClient.h"
 #include "net/Reachability.h"
+#include "prefs/PlayerPrefs.h"
 #include "services/ThirdPartyController.h"
 
 bool InternetChecker::isConnectInternet() {
@@ -59,14 +61,28 @@ void InternetChecker::PollPing() {
     }
 }
 
-void InternetChecker::InternetIsNotAvailable() { internetConnectBool = false; }
+void InternetChecker::InternetIsNotAvailable() {
+    internetConnectBool = false;
+    // An undecided user check starts again after the next successful probe.
+    if (UserChecker::_instance != nullptr && !UserChecker::_instance->isUserChecked)
+        UserChecker::_instance->isUserChecking = false;
+}
 
 void InternetChecker::InternetAvailable() {
     internetConnectBool = true;
     ServerRequest* server = ServerRequest::_obj;
     GameManager* manager = GameManager::_obj;
-    if (!server) return;
-    if (manager && !manager->isLbDataFetched) server->LeaderboardRequest();
-    if (manager && !server->isCoinsUpdated && !manager->isDataCleared) server->UpdateCoinsToServer();
-    if (manager && !server->isWinLoseUpdated && !manager->isDataCleared) server->Update_Win_Lose_Matches();
+    if (server != nullptr) {
+        auto marked = [](const char* marker) { return prefs::PlayerPrefs::GetInt(marker) == 1; };
+        if (!server->isPhotoUpdated && marked("IsPhotoChanged")) server->UpdatePicAfterInternet();
+        if (!server->isNameUpdated && marked("IsNameChanged")) server->UpdateNameToServer();
+        if (!server->isLanguageUpdated && marked("IsLanguageChanged")) server->UpdateLanguageToServer();
+        if (!server->isCountryUpdated && marked("IsCountryChanged")) server->UpdateCountryToServer();
+        if (manager && !manager->isLbDataFetched) server->LeaderboardRequest();
+        if (manager && !server->isCoinsUpdated && !manager->isDataCleared) server->UpdateCoinsToServer();
+        if (manager && !server->isWinLoseUpdated && !manager->isDataCleared) server->Update_Win_Lose_Matches();
+    }
+    UserChecker* checker = UserChecker::_instance;
+    if (checker != nullptr && !checker->isUserChecking && !checker->isUserChecked)
+        checker->Invoke("CheckUserWithDelay", 0.5f);
 }

@@ -49,8 +49,8 @@ public:
     int isIosLive = 0;
 
     // ---- server and list links ----
-    std::string link_register_user_android;
-    std::string link_badwords_android;
+    std::string link_register_user_android = app::Settings::Current().GetString("registerUserAddress");
+    std::string link_badwords_android = app::Settings::Current().GetString("badwordsDocumentUrl");
     std::string link_register_user;
     std::string link_badwords;
 

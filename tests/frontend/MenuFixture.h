@@ -2,18 +2,22 @@
 // A headless device that starts the game as a player does: the loading scene
 // makes the persistent services; a test may change them and then go straight
 // to a menu scene. GameObj is reset for each test (it lives per thread), and
-// the network is forced on or off.
+// the network is forced on or off. The player has a name, and the game
+// server's address is a loopback port nothing answers on.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "account/UserChecker.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "host/HeadlessHost.h"
 #include "match/state/GameObj.h"
+#include "fixtures/ScratchFolder.h"
 #include "net/Reachability.h"
+#include "prefs/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
 #include "ui/InputField.h"
 
@@ -21,7 +25,8 @@ namespace fixtures {
 
 class MenuFixture : public ::testing::Test {
 protected:
-    MenuFixture() {
+    MenuFixture() : host(Options()) {
+        prefs::PlayerPrefs::SetString("m_pname", "Player");
         scenes::RegisterAllScenes();
         // Until the board scene exists, an empty one stands for it.
         if (!engine::World::HasScene("LudoBoard"))
@@ -49,10 +54,15 @@ protected:
                                           : net::NetworkReachability::NotReachable);
     }
 
-    // The loading scene's first frame has run: the services exist.
+    // The loading scene's first frame has run: the services exist, and the
+    // start-up user check has decided that nothing is to be done.
     void Boot() {
         host.LoadScene(scenes::kFirstScene);
         host.Step(2);
+        UserChecker& checker = *UserChecker::_instance;
+        checker.CancelInvoke();
+        checker.showRegisterScreen = checker.doRegister = checker.isUserChecking = false;
+        checker.isUserChecked = true;
     }
 
     // Loads `scene` and runs until it is the active one.
@@ -79,6 +89,14 @@ protected:
     // Waits out a popup's tweens.
     void Settle(double seconds = 1) { host.RunFor(seconds); }
 
+    host::HostOptions Options() {
+        host::HostOptions options;
+        options.settingsFile = settingsFolder.File("settings.json");
+        ScratchFolder::Write(options.settingsFile, R"({"gameServerBaseAddress": "http://127.0.0.1:9/"})");
+        return options;
+    }
+
+    ScratchFolder settingsFolder;
     host::HeadlessHost host;
 };
 

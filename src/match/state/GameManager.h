@@ -8,6 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "net/LenientJson.h"
 
 class GameManager : public engine::Behaviour {
 public:
@@ -54,6 +55,8 @@ public:
     std::string rejectedText = "Rejected your request";
     std::string blockedText = "Blocked your request";
 
+    // The last leaderboard reply whose "result" was true.
+    net::Json leaderBoardData;
     bool isLbDataFetched = false;
     bool isLbTextureFetched = false;
     bool isLanguageNamesFetched = false;

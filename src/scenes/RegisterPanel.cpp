@@ -1,0 +1,30 @@
+#include "scenes/RegisterPanel.h"
+
+#include "account/LoginLocalisation.h"
+#include "account/RegisterUserScreen.h"
+#include "engine/GameObject.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+
+void BuildRegisterPanel(engine::GameObject* canvas) {
+    engine::GameObject* container = SceneKit::Layer("LoginContainer", canvas, false);
+    SceneKit::Picture(container, "Background");
+    auto* login = container->AddComponent<LoginLocalisation>();
+    container->AddComponent<RegisterUserScreen>();
+    container->transform().anchoredPosition = {static_cast<float>(login->hideX), 0};
+
+    SceneKit::Picture(SceneKit::Make("Logo", container, {0, 560}, {420, 420}), "Board");
+    SceneKit::Label(container, "Title", "LUDO", 140, {0, 880}, {900, 170});
+    engine::GameObject* panel = SceneKit::Make("RegisterScreen", container, {0, -260}, {860, 860});
+    SceneKit::Picture(panel, "Panel");
+    SceneKit::Label(panel, "Heading", "WELCOME!", 72, {0, 310}, {760, 110}, SceneKit::kInk);
+    SceneKit::Picture(SceneKit::Make("UserIcon", panel, {0, 120}, {200, 200}), "Icon_User", SceneKit::kInk);
+    SceneKit::Label(panel, "Message", "Play as a guest now.\nYou can change your name\nin your profile.", 44,
+                    {0, -110}, {760, 200}, SceneKit::kInk);
+    SceneKit::Button("GuestButton", panel, {0, -310}, {560, 130}, "Button_Green", "PLAY AS GUEST", [] {
+        if (LoginLocalisation::_Obj != nullptr) LoginLocalisation::_Obj->ContinueAsGuest();
+    });
+}
+
+}  // namespace scenes
