@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "fixtures/ServicesDevice.h"
 #include "fixtures/TcpListener.h"
 #include "fixtures/TestHttpServer.h"
+#include "prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -39,37 +42,55 @@ TEST(InternetChecker, WithoutANetworkEveryProbeFailsWithoutConnecting) {
     EXPECT_EQ(listener.accepted(), 0);
 }
 
+// The watcher against a game server that takes every update: after each
+// successful probe the pending updates go out, in order, each once while
+// its flag is unset; the leaderboard until one has arrived.
 TEST(InternetChecker, ProbesEveryFiveSecondsAndCatchesUpAfterASuccess) {
-    TcpListener listener;
-    engine::SetLogLevel(engine::LogLevel::Debug);
-    engine::LogCapture log;
-    ServicesDevice device(Watching(listener.Url()));
-    device.server->updateEntryLink = "/entry";
-    device.server->leaderBoardLink = "/leaderboard";
+    fixtures::TestHttpServer http;
+    http.Serve("/updateEntry.php", {200, R"({"result":true})"});
+    http.Serve("/uploadProfilePic.php", {200, R"({"result":true})"});
+    http.Serve("/getLeaderBoard.php", {200, R"({"result":false})"});
+    auto options = Watching(http.Url("/"));
+    options.userChecker = true;
+    ServicesDevice device(options);
     device.manager->isDataCleared = false;
-    auto sends = [&](const std::string& link) {
-        return std::count_if(log.lines().begin(), log.lines().end(),
-                             [&](const std::string& l) { return l.find("server request") != std::string::npos &&
-                                                                 l.find(link) != std::string::npos; });
+    for (const char* marker : {"IsPhotoChanged", "IsNameChanged", "IsLanguageChanged", "IsCountryChanged"})
+        prefs::PlayerPrefs::SetInt(marker, 1);
+    prefs::PlayerPrefs::SetInt("IsPhotoAssigned", 1);
+    prefs::PlayerPrefs::SetInt("P_REGISTEREDUSER", 1);
+    Utility::_obj->userPic = std::make_shared<media::Texture>(8, 8);
+    auto firstKeys = [&] {
+        std::vector<std::string> keys;
+        for (const auto& r : http.received()) {
+            if (r.path == "/uploadProfilePic.php") keys.push_back("picture");
+            auto body = net::LenientJson::Parse(r.body);
+            if (body.is_object() && body.size() > 1) keys.push_back(std::next(body.begin()).key());
+            else if (body.is_object()) keys.push_back(body.begin().key());
+        }
+        std::sort(keys.begin(), keys.end());  // they go out together, so they may arrive in any order
+        return keys;
     };
-    // The first probe runs at creation.
+    // The first probe runs at creation; the picture waits a frame before it
+    // goes, so its reply comes a delivery later.
+    device.Deliver();
+    device.Deliver();
     device.Deliver();
     EXPECT_TRUE(InternetChecker::internetConnectBool);
-    EXPECT_TRUE(listener.WaitForAccepted(1, 5));
-    EXPECT_EQ(sends("/leaderboard"), 1);
-    EXPECT_EQ(sends("/entry"), 2) << "coins and match counts";
+    const std::vector<std::string> first = {"country", "dId", "language", "matches", "pCoins", "pName", "picture"};
+    EXPECT_EQ(firstKeys(), first) << "picture, name, language, country, leaderboard, coins and match counts";
+    for (const char* marker : {"IsPhotoChanged", "IsNameChanged", "IsLanguageChanged", "IsCountryChanged"})
+        EXPECT_EQ(prefs::PlayerPrefs::GetInt(marker), 0) << marker;
 
-    // Confirmed sends are not repeated; the leaderboard is asked until it arrived.
-    device.server->isCoinsUpdated = true;
-    device.server->isWinLoseUpdated = true;
-    device.host.RunFor(4.9);
+    // Only the leaderboard is still missing; the user check of a registered
+    // player is not sent.
+    device.host.RunFor(4.8);
     device.Deliver();
-    EXPECT_EQ(listener.accepted(), 1) << "no probe before five seconds";
-    device.host.RunFor(0.1);
+    EXPECT_EQ(http.received().size(), first.size()) << "no probe before five seconds";
+    device.host.RunFor(0.2);
     device.Deliver();
-    EXPECT_TRUE(listener.WaitForAccepted(2, 5));
-    EXPECT_EQ(sends("/leaderboard"), 2);
-    EXPECT_EQ(sends("/entry"), 2);
+    EXPECT_EQ(http.received().size(), first.size() + 1);
+    EXPECT_EQ(http.receivedAt("/getLeaderBoard.php").size(), 2u);
+    EXPECT_TRUE(http.receivedAt("/registerUser.php").empty());
 
     // A fresh install never re-sends coins or match counts from here.
     device.server->isCoinsUpdated = false;
@@ -78,11 +99,8 @@ TEST(InternetChecker, ProbesEveryFiveSecondsAndCatchesUpAfterASuccess) {
     device.manager->isLbDataFetched = true;
     device.host.RunFor(5);
     device.Deliver();
-    EXPECT_TRUE(listener.WaitForAccepted(3, 5));
     EXPECT_TRUE(InternetChecker::internetConnectBool);
-    EXPECT_EQ(sends("/leaderboard"), 2);
-    EXPECT_EQ(sends("/entry"), 2);
-    engine::SetLogLevel(engine::LogLevel::Info);
+    EXPECT_EQ(http.received().size(), first.size() + 1);
 }
 
 TEST(InternetChecker, ProbesGoOnUnderThePausePanel) {
