@@ -22,7 +22,7 @@ bool StartsWith(const std::string& text, const std::string& prefix) { return tex
 
 GameServer::GameServer(Storage& storage, const Clock& clock, const PictureStore& pictures,
                        const DocumentFolder& documents)
-    : storage_(storage), clock_(clock), pictures_(pictures), documents_(documents) {
+    : storage_(storage), clock_(clock), pictures_(pictures), documents_(documents), signatureTimes_(clock.NowMicros()) {
     using Paths = net::GameServerPaths;
     jsonRoutes_ = {
         {Path(Paths::kPlayersCount), PlayerRequests::PlayersCount},
@@ -57,7 +57,7 @@ Reply GameServer::HandleJson(const Request& request, const Handler& handler) {
     const JsonBody body(request.body);
     Json reply;
     storage_.Transact([&](StorageTransaction& store) {
-        RequestContext context{request, body, store, clock_.NowMicros()};
+        RequestContext context{request, body, store, clock_.NowMicros(), signatureTimes_};
         reply = handler(context);
     });
     return JsonReply(200, reply);
@@ -74,7 +74,7 @@ Reply GameServer::UploadPicture(const Request& request) {
     const JsonBody noBody("{}");
     Json reply;
     storage_.Transact([&](StorageTransaction& store) {
-        RequestContext context{request, noBody, store, clock_.NowMicros()};
+        RequestContext context{request, noBody, store, clock_.NowMicros(), signatureTimes_};
         auto player = store.PlayerByUid(uid);
         if (!player) {
             reply = RequestContext::UnknownPlayer();

@@ -15,6 +15,7 @@
 #include "Exchange.h"
 #include "PictureStore.h"
 #include "RequestContext.h"
+#include "SignatureTimes.h"
 #include "Storage.h"
 #include "net/GameServerPaths.h"
 
@@ -40,6 +41,7 @@ private:
     const Clock& clock_;
     const PictureStore& pictures_;
     const DocumentFolder& documents_;
+    SignatureTimes signatureTimes_;
     std::map<std::string, Handler> jsonRoutes_;
 };
 

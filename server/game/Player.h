@@ -34,7 +34,7 @@ struct Player {
     // for a hascount report, and when it came.
     int presenceMode = 0;
     std::int64_t presenceMicros = 0;
-    // The time of the last signed request accepted; a request must be newer.
+    // The latest time of a signed request accepted (SignatureTimes).
     std::int64_t lastSignedMicros = 0;
     // The daily-reward streak: the day number of the last collect (0: never)
     // and its UTC day (days since 1970-01-01).

@@ -10,6 +10,7 @@
 #include "JsonBody.h"
 #include "Player.h"
 #include "RequestSignature.h"
+#include "SignatureTimes.h"
 #include "Storage.h"
 
 namespace game {
@@ -19,12 +20,13 @@ struct RequestContext {
     const JsonBody& body;
     StorageTransaction& store;
     std::int64_t nowMicros;
+    SignatureTimes& signatureTimes;
 
     // A player who has a key must have signed the request (403 otherwise);
     // true when it was signed. Its time is then stored as the player's last.
     bool Authenticate(Player& player, std::string_view signedBody) const {
         if (player.key.empty()) return false;
-        RequestSignature::Verify(request, signedBody, player, nowMicros);
+        RequestSignature::Verify(request, signedBody, player, nowMicros, signatureTimes);
         store.SaveSignedTime(player);
         return true;
     }

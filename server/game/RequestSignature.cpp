@@ -4,9 +4,11 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "RequestError.h"
+#include "SignatureTimes.h"
 #include "UnixTime.h"
 #include "net/Sha1.h"
 
@@ -50,15 +52,16 @@ std::string RequestSignature::Sha256Hex(std::string_view data) {
 }
 
 void RequestSignature::Verify(const Request& request, std::string_view signedBody, Player& player,
-                              std::int64_t nowMicros) {
+                              std::int64_t nowMicros, SignatureTimes& times) {
     if (request.time.empty() || request.signature.empty()) throw RequestError(403, "the request is not signed");
     const auto time = UnixTime::ParseMicros(request.time);
     if (!time) throw RequestError(403, "X-Ludo-Time is not a Unix time");
     if (std::llabs(*time - nowMicros) > kMaxSkewMicros) throw RequestError(403, "the request time is too far off");
     if (!SameText(request.signature, Sign(player.key, request.time, request.path, signedBody)))
         throw RequestError(403, "the signature is wrong");
-    if (*time <= player.lastSignedMicros) throw RequestError(403, "the request is not newer than the last one");
-    player.lastSignedMicros = *time;
+    if (!times.Take(player.id, *time, player.lastSignedMicros, nowMicros))
+        throw RequestError(403, "the request time was taken already");
+    player.lastSignedMicros = std::max(player.lastSignedMicros, *time);
 }
 
 void RequestSignature::VerifyHash(const std::string& hash, const std::string& value, const Player& player) {

@@ -4,8 +4,8 @@
 // requests within one second), and X-Ludo-Signature the lower-case hex
 // HMAC-SHA256 under the player's key of time + "\n" + path + "\n" + signed
 // body. The signed body is the raw body, or for a picture upload uid + "\n" +
-// the hex SHA-256 of the PNG. A time more than 300 s from the server's, or not
-// newer than the last one accepted for that player, is refused: a captured
+// the hex SHA-256 of the PNG. A time more than 300 s from the server's, or one
+// taken from that player already (SignatureTimes), is refused: a captured
 // request cannot be sent again.
 
 #include <cstdint>
@@ -14,6 +14,10 @@
 
 #include "Exchange.h"
 #include "Player.h"
+
+namespace game {
+class SignatureTimes;
+}
 
 namespace game {
 
@@ -25,9 +29,10 @@ public:
                             std::string_view signedBody);
     static std::string Sha256Hex(std::string_view data);
 
-    // Throws 403 unless `request` is signed by `player` and newer than its
-    // last accepted request; then records its time in `player`.
-    static void Verify(const Request& request, std::string_view signedBody, Player& player, std::int64_t nowMicros);
+    // Throws 403 unless `request` is signed by `player` with a time not taken
+    // yet; then records its time in `times` and, when newer, in `player`.
+    static void Verify(const Request& request, std::string_view signedBody, Player& player, std::int64_t nowMicros,
+                       SignatureTimes& times);
     // The client's own `hash` member: lower-case hex SHA-1 of value + key. Throws 403 when it differs.
     static void VerifyHash(const std::string& hash, const std::string& value, const Player& player);
 };

@@ -177,6 +177,25 @@ TEST_F(ServerRequests, EachReplyIsHandledAsItsCaseSays) {
     EXPECT_TRUE(device.DeliverUntil([&] { return server.isCoinsUpdated; }));
 }
 
+TEST_F(ServerRequests, APictureGivenDuringAnUploadGoesWhenItEndsAndAHungUploadBlocksNothing) {
+    http.Queue("/uploadProfilePic.php", TestHttpServer::Reply::Never());
+    PlayerPrefs::SetInt("IsPhotoChanged", 1);
+    server.UploadProfilePic(std::make_shared<media::Texture>(8, 8));
+    device.host.Step(2);  // a frame's wait, then it goes
+    EXPECT_TRUE(server.isPic_CR_Running);
+    server.UploadProfilePic(std::make_shared<media::Texture>(300, 200));
+    server.UploadProfilePic(std::make_shared<media::Texture>(40, 40));
+    device.host.RunFor(15.1);  // the first is given up
+    EXPECT_TRUE(device.DeliverUntil([&] { return server.isPhotoUpdated; }));
+    const auto uploads = http.receivedAt("/uploadProfilePic.php");
+    ASSERT_EQ(uploads.size(), 2u) << "the latest picture given, once";
+    ASSERT_EQ(uploads[1].formParts.size(), 2u);  // in the order of their names
+    EXPECT_EQ(uploads[1].formParts[0].rfind("profile_pic:" + GameObj::UDID + ".png:", 0), 0u);
+    EXPECT_EQ(uploads[1].formParts[1], "uid=" + GameObj::UDID);
+    EXPECT_EQ(PlayerPrefs::GetInt("IsPhotoChanged"), 0);
+    EXPECT_FALSE(server.isPic_CR_Running);
+}
+
 TEST_F(ServerRequests, AMarkerStaysWhenTheValueChangedWhileItsRequestWasOut) {
     PlayerPrefs::SetString("m_pname", "Asha");
     PlayerPrefs::SetInt("IsNameChanged", 1);

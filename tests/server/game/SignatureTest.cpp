@@ -1,5 +1,5 @@
-// Requests of a player with a key must be signed, in time, and newer than
-// the last one accepted; the key goes out only to signed requests.
+// Requests of a player with a key must be signed, in time, and with a time
+// not taken before; the key goes out only to signed requests.
 #include <gtest/gtest.h>
 
 #include "GameServerHarness.h"
@@ -22,8 +22,10 @@ protected:
         return RequestSignature::Sign(key, fixtures::RequestSigner::Time(micros), "/updateEntry.php",
                                       R"({"uid":"a","pCoins":")" + coins + R"("})");
     }
-    Reply CoinsAt(std::int64_t micros, const std::string& coins) {
-        return Coins(coins, fixtures::RequestSigner::Time(micros), SignAt(micros, coins, a.key));
+    Reply CoinsAt(std::int64_t micros, const std::string& coins, GameServer* to = nullptr) {
+        Request request{"POST", "/updateEntry.php", R"({"uid":"a","pCoins":")" + coins + R"("})",
+                        fixtures::RequestSigner::Time(micros), SignAt(micros, coins, a.key), std::nullopt};
+        return (to ? *to : h.server).Handle(request);
     }
 
     GameServerHarness h;
@@ -65,11 +67,30 @@ TEST_F(Signatures, RightOnesAreTakenAndEveryOtherIsRefusedWithNothingChanged) {
     EXPECT_EQ(CoinsAt(now + 299'000'000, "102").status, 200) << "299 s ahead is in time";
 }
 
-TEST_F(Signatures, SeveralRequestsWithinOneSecondEachNeedANewerTime) {
+TEST_F(Signatures, SeveralRequestsWithinOneSecondEachTakeTheirOwnTime) {
     EXPECT_EQ(CoinsAt(now, "1").status, 200);
     EXPECT_EQ(CoinsAt(now + 1, "2").status, 200);
     EXPECT_EQ(CoinsAt(now + 2, "3").status, 200);
     EXPECT_EQ(h.Find("a")->coins, "3");
+}
+
+TEST_F(Signatures, RequestsSentTogetherAreTakenInEitherOrderButEachTimeOnce) {
+    EXPECT_EQ(CoinsAt(now + 2, "2").status, 200);
+    EXPECT_EQ(CoinsAt(now + 1, "1").status, 200) << "signed first, arrived second";
+    EXPECT_EQ(CoinsAt(now + 1, "1").status, 403) << "replayed";
+    EXPECT_EQ(CoinsAt(now + 2, "2").status, 403) << "replayed";
+    EXPECT_EQ(h.Find("a")->lastSignedMicros, now + 2);
+
+    // A server started later takes an older time only when it is newer than
+    // the last one accepted: its list of taken times begins at its start.
+    ManualClock later;
+    later.now = now + 10'000'000;
+    GameServer restarted(h.storage, later, h.pictures, h.documentFolder);
+    EXPECT_EQ(CoinsAt(now + 1, "1", &restarted).status, 403) << "captured before the restart";
+    EXPECT_EQ(CoinsAt(now + 3, "3", &restarted).status, 200);
+    EXPECT_EQ(CoinsAt(now + 11'000'000, "4", &restarted).status, 200);
+    EXPECT_EQ(CoinsAt(now + 10'500'000, "5", &restarted).status, 200) << "after the start, not taken yet";
+    EXPECT_EQ(h.Find("a")->coins, "5");
 }
 
 TEST_F(Signatures, TheKeyGoesOnlyToASignedRequest) {
