@@ -4,6 +4,7 @@
 #include "account/RegisterUserScreen.h"
 #include "account/ServerRequest.h"
 #include "account/UserChecker.h"
+#include "account/UserProfile.h"
 #include "engine/GameObject.h"
 #include "match/state/GameObj.h"
 #include "match/state/Utility.h"
@@ -29,4 +30,5 @@ void LoginLocalisation::ContinueAsGuest() {
     if (RegisterUserScreen::_obj != nullptr) RegisterUserScreen::_obj->RegisterGamer(false);
     HideRegisterScreen();
     if (checker != nullptr) checker->showRegisterScreen = false;
+    if (UserProfile::_instance != nullptr) UserProfile::_instance->UpdateUserDetails();
 }

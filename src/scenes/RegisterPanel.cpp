@@ -14,8 +14,8 @@ void BuildRegisterPanel(engine::GameObject* canvas) {
     container->AddComponent<RegisterUserScreen>();
     container->transform().anchoredPosition = {static_cast<float>(login->hideX), 0};
 
-    SceneKit::Picture(SceneKit::Make("Logo", container, {0, 560}, {420, 420}), "Board");
-    SceneKit::Label(container, "Title", "LUDO", 140, {0, 880}, {900, 170});
+    SceneKit::Picture(SceneKit::Make("Logo", container, {0, 500}, {420, 420}), "Board");
+    SceneKit::Label(container, "Title", "LUDO", 140, {0, 810}, {900, 170});
     engine::GameObject* panel = SceneKit::Make("RegisterScreen", container, {0, -260}, {860, 860});
     SceneKit::Picture(panel, "Panel");
     SceneKit::Label(panel, "Heading", "WELCOME!", 72, {0, 310}, {760, 110}, SceneKit::kInk);

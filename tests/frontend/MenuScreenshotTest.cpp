@@ -8,26 +8,27 @@
 #include "frontend/MenuFixture.h"
 #include "host/desktop/DesktopHost.h"
 #include "platform/host/UnderDisplay.h"
+#include "prefs/PlayerPrefs.h"
 
 namespace {
 
-class MenuScreenshots : public fixtures::MenuFixture {};
-
 // The menu scenes drawn by the desktop host on the virtual clock: each
 // picture is written (into LUDO_SCREENSHOT_DIR when set) and differs from the
-// one before, so every step of the road shows on screen.
-TEST_F(MenuScreenshots, TheRoadFromTheLoadingSceneToTheSelectionPagesIsDrawn) {
-    RUN_WITH_DISPLAY();
-    std::string error;
-    auto desktop = host::DesktopHost::Open(
-        host.device(), {.windowWidth = 540, .windowHeight = 960, .liveInput = false, .sound = false, .renderDriver = ""}, error);
-    ASSERT_NE(desktop, nullptr) << error;
-    fixtures::ScratchFolder scratch;
-    const char* wanted = std::getenv("LUDO_SCREENSHOT_DIR");
-    const std::filesystem::path folder = wanted != nullptr && *wanted ? wanted : scratch.path();
-
-    std::vector<std::uint8_t> previous;
-    auto shoot = [&](const std::string& name) {
+// one before, so every step shows on screen.
+class MenuScreenshots : public fixtures::MenuFixture {
+protected:
+    // False (with a failure) when no window opens.
+    bool OpenWindow() {
+        std::string error;
+        desktop = host::DesktopHost::Open(
+            host.device(), {.windowWidth = 540, .windowHeight = 960, .liveInput = false, .sound = false, .renderDriver = ""},
+            error);
+        EXPECT_NE(desktop, nullptr) << error;
+        const char* wanted = std::getenv("LUDO_SCREENSHOT_DIR");
+        folder = wanted != nullptr && *wanted ? wanted : scratch.path();
+        return desktop != nullptr;
+    }
+    void Shoot(const std::string& name) {
         SCOPED_TRACE(name);
         const std::string file = (folder / (name + ".png")).string();
         ASSERT_TRUE(desktop->SaveScreenshot(file));
@@ -36,39 +37,67 @@ TEST_F(MenuScreenshots, TheRoadFromTheLoadingSceneToTheSelectionPagesIsDrawn) {
         ASSERT_NE(frame, nullptr);
         EXPECT_NE(frame->pixels(), previous);
         previous = frame->pixels();
-    };
+    }
 
+    std::unique_ptr<host::DesktopHost> desktop;
+    fixtures::ScratchFolder scratch;
+    std::filesystem::path folder;
+    std::vector<std::uint8_t> previous;
+};
+
+TEST_F(MenuScreenshots, TheRoadFromTheLoadingSceneToTheSelectionPagesIsDrawn) {
+    RUN_WITH_DISPLAY();
+    ASSERT_TRUE(OpenWindow());
     host.LoadScene(scenes::kFirstScene);
     host.RunFor(1);
-    shoot("1-loading");
+    Shoot("1-loading");
     ASSERT_TRUE(host.RunUntil([] { return ActiveScene() == "IntroScreen"; }, 4));
     Settle();
-    shoot("2-intro");
+    Shoot("2-intro");
     Back();
     Settle();
-    shoot("3-exit-popup");
+    Shoot("3-exit-popup");
     Back();
     Settle();
     Tap("Canvas/Menu/PlayButton");
     Settle();
-    shoot("4-selection");
+    Shoot("4-selection");
     Tap("Canvas/ModeButtons/ComputerMode");
     Tap("Canvas/ComputerScreen/ComP3");
-    shoot("5-computer-page");
+    Shoot("5-computer-page");
     Back();
     Tap("Canvas/ModeButtons/LocalMode");
     Tap("Canvas/LocalScreen/LocalP4");
     Tap("Canvas/LocalScreen/LocalTxtPanel4/txtPlayer2");
-    shoot("6-pass-and-play-page");
+    Shoot("6-pass-and-play-page");
     Back();
     Tap("Canvas/ModeButtons/ChallengeMode");
-    shoot("7-private-room-page");
+    Shoot("7-private-room-page");
     Back();
     Tap("Canvas/ModeButtons/ComputerMode");
     Tap("Canvas/ComputerScreen/LetsPlayButton");
     ASSERT_TRUE(host.RunUntil([] { return ActiveScene() == "InfoScreen"; }, 1));
     host.Step(2);
-    shoot("8-rules-pager");
+    Shoot("8-rules-pager");
+}
+
+// A player without a name meets the register panel; its guest button goes on
+// to the menu under the generated guest name.
+TEST_F(MenuScreenshots, TheRegisterPanelIsDrawnAndItsGuestButtonGoesOnToTheMenu) {
+    RUN_WITH_DISPLAY();
+    ASSERT_TRUE(OpenWindow());
+    prefs::PlayerPrefs::SetString("m_pname", "");
+    Boot();
+    UserChecker::_instance->showRegisterScreen = true;
+    Open("IntroScreen");
+    Settle();
+    EXPECT_EQ(GameObj::screenName, "RegisterScreen");
+    Shoot("9-register-panel");
+    Tap("Canvas/LoginContainer/RegisterScreen/GuestButton");
+    Settle();
+    EXPECT_EQ(GameObj::screenName, "IntroScreen");
+    EXPECT_EQ(prefs::PlayerPrefs::GetString("m_pname"), UserChecker::_instance->userGuestName);
+    Shoot("10-intro-as-guest");
 }
 
 }  // namespace
