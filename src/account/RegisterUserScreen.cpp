@@ -63,6 +63,8 @@ engine::Routine RegisterUserScreen::Register(bool backgroundRegistration) {
                    {"logintype", AccountKeys::LoginType()}};
     ServerReply reply;
     co_await ServerExchange::Await(ServerExchange::PostJson(link_register_user, body), reply);
+    if (!reply.ok) co_return;
+    if (Utility::_obj != nullptr) Utility::_obj->HidePreloader();
     if (!reply.Result()) co_return;
 
     const net::Json* data = LenientJson::Object(reply.json, "data");
