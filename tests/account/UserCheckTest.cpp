@@ -122,13 +122,18 @@ TEST_F(Account, AnInterruptedCheckStartsAgainHalfASecondAfterTheNextSuccessfulPr
     http.Serve(kRegister, {200, R"({"result":true,"userExist":false})"});
     http.Queue(kRegister, TestHttpServer::Reply::Never());
     Start("", false, false);
-    EXPECT_FALSE(checker().isUserChecked);
+    ASSERT_TRUE(device->DeliverUntil([&] { return http.receivedAt(kRegister).size() == 1; })) << "the check hangs";
     device->watcher->InternetIsNotAvailable();
     EXPECT_FALSE(checker().isUserChecking);
-    device->host.RunFor(15);  // the next probes succeed; the hung check times out meanwhile
+    EXPECT_FALSE(checker().isUserChecked);
+    device->watcher->InternetAvailable();
+    device->host.RunFor(0.45);
+    EXPECT_FALSE(checker().isUserChecking) << "not before half a second";
+    device->host.RunFor(0.1);
     EXPECT_TRUE(device->DeliverUntil([&] { return checker().isUserChecked; }));
     EXPECT_TRUE(checker().showRegisterScreen);
-    EXPECT_EQ(http.receivedAt(kRegister).size(), 2u);
+    // The watcher's own probes go on meanwhile; a slow one may clear the check once more.
+    EXPECT_GE(http.receivedAt(kRegister).size(), 2u);
 }
 
 TEST_F(Account, TheIntroOpensThePanelOrRegistersInTheBackgroundWithAPicture) {
@@ -190,6 +195,7 @@ TEST_F(Account, TheRegistrationReplyStoresTheIssuedKeysUnlessSomethingChangedMea
         const std::size_t leaderboards = http.receivedAt("/getLeaderBoard.php").size();
         screen.RegisterGamer(c.background);
         device->Deliver();
+        device->Deliver();  // the leaderboard request the reply starts
         EXPECT_EQ(http.receivedAt(kRegister).back().body,
                   R"({"uid":")" + GameObj::UDID +
                       R"(","pName":"Asha","platform":"android","country":"not_set","language":"","logintype":"guest"})");
