@@ -13,10 +13,12 @@
 #include "app/Toast.h"
 #include "engine/SceneManager.h"
 #include "fixtures/BoardFixture.h"
+#include "fixtures/ScratchFolder.h"
 #include "host/HeadlessHost.h"
 #include "host/desktop/DesktopHost.h"
 #include "net/Reachability.h"
 #include "platform/host/UnderDisplay.h"
+#include "prefs/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -66,7 +68,14 @@ TEST(RedrawOnChange, MenusShowWhatAFullRedrawShows) {
     fixtures::MatchServices::ResetGameObj();
     net::Reachability::SetOverride(net::NetworkReachability::ReachableViaLocalAreaNetwork);
     {
-        host::HeadlessHost headless;
+        // A player with a name, whose game server is a loopback port nothing
+        // answers on: the intro opens on its menu, not on the register panel.
+        fixtures::ScratchFolder folder;
+        host::HostOptions options;
+        options.settingsFile = folder.File("settings.json");
+        fixtures::ScratchFolder::Write(options.settingsFile, R"({"gameServerBaseAddress": "http://127.0.0.1:9/"})");
+        host::HeadlessHost headless(options);
+        prefs::PlayerPrefs::SetString("m_pname", "Player");
         RedrawWatch watch(headless);
         if (watch.open()) {
             headless.LoadScene(scenes::kFirstScene);
