@@ -14,6 +14,7 @@
 
 #include "fixtures/BoardFixture.h"
 #include "fixtures/MatchServices.h"
+#include "fixtures/ScratchFolder.h"
 #include "engine/SceneManager.h"
 #include "host/HeadlessHost.h"
 #include "match/state/GameManager.h"
@@ -27,7 +28,8 @@ namespace {
 
 using screenshots::Camera;
 
-// A device at one screen size on the menus, online, from the loading scene on.
+// A device at one screen size on the menus, online, from the loading scene on,
+// as a fresh player whose game server is a loopback port nothing answers on.
 class MenuWalk {
 public:
     MenuWalk(int width, int height) : host(Options(width, height)) {
@@ -48,6 +50,8 @@ public:
         host.LoadScene(scenes::kFirstScene);
         host.RunFor(1);
     }
+    // The register panel that a player without a name meets, left as a guest.
+    void PlayAsGuest() { Tap("Canvas/LoginContainer/RegisterScreen/GuestButton"); }
     void Tap(const std::string& path) {
         ASSERT_TRUE(host.Tap(path)) << path;
         host.RunFor(1);
@@ -61,12 +65,15 @@ public:
         host.RunFor(1);
     }
 
+    fixtures::ScratchFolder folder;
     host::HeadlessHost host;
     std::unique_ptr<Camera> camera;
 
 private:
-    static host::HostOptions Options(int width, int height) {
+    host::HostOptions Options(int width, int height) {
         host::HostOptions options;
+        options.settingsFile = folder.File("settings.json");
+        fixtures::ScratchFolder::Write(options.settingsFile, R"({"gameServerBaseAddress": "http://127.0.0.1:9/"})");
         options.screen.width = width;
         options.screen.height = height;
         return options;
@@ -78,6 +85,8 @@ TEST(Screenshots, Menus) {
     walk.ToTheIntro();
     walk.camera->Shoot("loading");
     walk.WaitFor("IntroScreen");
+    walk.camera->Shoot("intro-register-panel");
+    walk.PlayAsGuest();
     walk.camera->Shoot("intro");
     walk.Back();
     walk.camera->Shoot("intro-exit-popup");
@@ -128,6 +137,7 @@ TEST(Screenshots, MenusOnWiderScreens) {
         MenuWalk walk(width, height);
         walk.ToTheIntro();
         walk.WaitFor("IntroScreen");
+        walk.PlayAsGuest();
         walk.camera->Shoot("intro-" + size);
         walk.Tap("Canvas/Menu/PlayButton");
         walk.WaitFor("GameSelection");
