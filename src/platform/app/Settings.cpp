@@ -71,6 +71,9 @@ const std::vector<KnownKey>& KnownKeys() {
             // The network reachability: "auto" checks this machine (net/Reachability.h),
             // "on" and "off" force it.
             {"reachability", Kind::Reachability, "auto"},
+            // The ad-network stand-ins fail every request unless set to "fill".
+            {"primaryAdFill", Kind::Text, "fail"},
+            {"secondAdFill", Kind::Text, "fail"},
         };
         for (const auto& link : kServerLinks)
             list.push_back({link.key, Kind::Address, JoinPath(kBuiltInBase, link.path)});
