@@ -4,6 +4,7 @@
 #include <array>
 
 #include "account/ServerRequest.h"
+#include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "frontend/TextNumber.h"
@@ -377,4 +378,8 @@ void GameSelectionController::HideUpdateScreen() {
         _gameSelectUpdateScreen->transform().localScale = {0, 0, 0};
         _gameSelectUpdateScreen->SetActive(false);
     });
+}
+
+void GameSelectionController::ShowRewardSuccessfulPopup(int reward, int nextReward) {
+    engine::LogInfo("reward popup: ", reward, " coins, next ", nextReward);
 }

@@ -23,6 +23,9 @@ public:
     static inline thread_local GameSelectionController* _instance = nullptr;
 
     engine::GameObject* buttonHandler = nullptr;
+
+    // The coins panel's reward popup after a rewarded video; logged until it is built.
+    void ShowRewardSuccessfulPopup(int reward, int nextReward);
     engine::GameObject* modeBtn = nullptr;
     engine::GameObject* computerMode = nullptr;
     engine::GameObject* localMode = nullptr;

@@ -7,6 +7,7 @@
 #include "account/ServerRequest.h"
 #include "account/UserProfile.h"
 #include "app/Application.h"
+#include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "frontend/ButtonController.h"
@@ -420,4 +421,8 @@ void IntroController::HideInviteEarnScreen() {
     if (Settings() != nullptr) Settings()->HideBanner();
     MenuPopup::Park(*_inviteEarnScreen);
     EndStartChain();
+}
+
+void IntroController::ShowRewardSuccessfulPopup(int reward, int nextReward) {
+    engine::LogInfo("reward popup: ", reward, " coins, next ", nextReward);
 }

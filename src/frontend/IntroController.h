@@ -63,6 +63,8 @@ public:
     // The exit popup.
     void ShowExitPopup();
     void ResizeExitPopup(bool isSquareAdAvailable);
+    // The coins panel's reward popup after a rewarded video; logged until it is built.
+    void ShowRewardSuccessfulPopup(int reward, int nextReward);
     void OnYesAndNoButton(const std::string& btnName);
 
     // The invite-and-earn screen (its panels come with refer-and-earn).

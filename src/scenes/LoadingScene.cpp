@@ -12,6 +12,7 @@
 #include "scenes/MenuScenes.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/SceneKit.h"
+#include "services/AdController.h"
 #include "services/DailyRewardManager.h"
 #include "services/FirebaseController.h"
 #include "services/GamePromotionManager.h"
@@ -36,10 +37,31 @@ media::AudioSource* Music(engine::GameObject& player, const char* name, const ch
     return source;
 }
 
+// This game's own unit ids of a placement, live and test.
+Tessaly::Ads::PlacementId Placement(const std::string& unit) {
+    return {"ludo-" + unit, "", "ludo-" + unit + "-test", ""};
+}
+
+// The primary ad network's wrapper and its placements.
+AdController* Ads(engine::GameObject& record) {
+    auto* ads = record.AddComponent<AdController>();
+    ads->banner.placement = Placement("banner");
+    ads->squareBanner.placement = Placement("square-banner");
+    ads->smartBanner.placement = Placement("smart-banner");
+    ads->interstitialPlacentId = Placement("interstitial");
+    ads->rewardedAdsPlacentId = {Placement("rewarded-1"), Placement("rewarded-2"), Placement("rewarded-3")};
+    return ads;
+}
+
 void BuildLoading() {
-    // The push and analytics starter lives on the settings record's object.
+    // The push and analytics starter and the ad wrapper live on the settings
+    // record's object.
     engine::GameObject* record = engine::GameObject::Create("ThirdPartyController");
-    record->AddComponent<ThirdPartyController>()->_firebaseManager = record->AddComponent<FirebaseController>();
+    auto* settings = record->AddComponent<ThirdPartyController>();
+    settings->_firebaseManager = record->AddComponent<FirebaseController>();
+    settings->_adsManager = Ads(*record);
+    settings->veloraAndroidAdID = "ludo-second-network";
+    settings->enableVeloraBannerAds = true;
     Service<InternetChecker>("InternetChecker");
     engine::GameObject::Create("Utility")->AddComponent<Utility>()->UseCatalogueArt();
     Service<BuildSettings>("BuildSettings");

@@ -24,9 +24,13 @@ int ConfigValueGuard::Divisor(const net::Json& object, std::string_view key, int
     return builtIn;
 }
 
-std::vector<int> ConfigValueGuard::Pair(const net::Json& object, std::string_view key, const std::vector<int>& builtIn) {
+namespace {
+// An array of numbers whose length `sizeFits`, else `builtIn`.
+template <class SizeFits>
+std::vector<int> Numbers(const net::Json& object, std::string_view key, const std::vector<int>& builtIn,
+                         SizeFits sizeFits) {
     const net::Json* member = net::LenientJson::Find(object, key);
-    bool wellFormed = member && member->is_array() && member->size() == 2 &&
+    bool wellFormed = member && member->is_array() && sizeFits(member->size()) &&
                       std::all_of(member->begin(), member->end(),
                                   [](const net::Json& e) { return net::LenientJson::NumberOf(e).has_value(); });
     if (!wellFormed) {
@@ -34,4 +38,13 @@ std::vector<int> ConfigValueGuard::Pair(const net::Json& object, std::string_vie
         return builtIn;
     }
     return net::LenientJson::IntArray(object, key);
+}
+}  // namespace
+
+std::vector<int> ConfigValueGuard::Pair(const net::Json& object, std::string_view key, const std::vector<int>& builtIn) {
+    return Numbers(object, key, builtIn, [](std::size_t n) { return n == 2; });
+}
+
+std::vector<int> ConfigValueGuard::List(const net::Json& object, std::string_view key, const std::vector<int>& builtIn) {
+    return Numbers(object, key, builtIn, [](std::size_t n) { return n >= 1; });
 }

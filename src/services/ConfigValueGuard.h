@@ -17,4 +17,6 @@ public:
     static int Divisor(const net::Json& object, std::string_view key, int builtIn);
     // An array of exactly two numbers, else `builtIn`.
     static std::vector<int> Pair(const net::Json& object, std::string_view key, const std::vector<int>& builtIn);
+    // A non-empty array of numbers, else `builtIn`.
+    static std::vector<int> List(const net::Json& object, std::string_view key, const std::vector<int>& builtIn);
 };

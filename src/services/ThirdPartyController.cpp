@@ -96,6 +96,7 @@ void ThirdPartyController::Awake() {
 void ThirdPartyController::Start() {
     InitVariables();
     if (InternetChecker::isConnectInternet()) StartCoroutine(FetchJSONData());
+    InitVeloraVideoAd();
 }
 
 void ThirdPartyController::OnDestroy() {
@@ -280,7 +281,7 @@ void ThirdPartyController::ReadResult(const net::Json& r) {
     isVeloraVideoAds = number("isVeloraVideoAds");
     isIncrementalVideo = number("isIncrementalVideo");
     Static_VideoAD_Reward = number("Static_VideoAD_Reward");
-    videoAdRewards = LenientJson::IntArray(r, "VideoAD_Reward");
+    videoAdRewards = ConfigValueGuard::List(r, "VideoAD_Reward", {});
     isCoinsOnVideo = number("isCoinsOnVideo");
     interstitialFrequency = number("interstitial_freq");
     bannerAdType = text("bannerAdType");
@@ -369,16 +370,3 @@ void ThirdPartyController::GetDeviceTypeNew() {
 }
 
 void ThirdPartyController::FlurryEndSession() { sdk::SessionAnalytics::Current().EndSession(); }
-
-void ThirdPartyController::ShowBanner() { engine::LogDebug("ads: banner"); }
-void ThirdPartyController::HideBanner() { engine::LogDebug("ads: banner hidden"); }
-void ThirdPartyController::ShowInterstitial() { engine::LogDebug("ads: interstitial"); }
-void ThirdPartyController::ShowNormalVideoAd() { engine::LogDebug("ads: video"); }
-bool ThirdPartyController::isSquareBannerAvailable() { return false; }
-void ThirdPartyController::HideSquareBanner() { engine::LogDebug("ads: square banner hidden"); }
-
-void ThirdPartyController::ShowSquareBanner() {
-    if (GameObj::screenName != "ExitPopup" || !isSquareBannerAvailable()) return;
-    if (IntroController::_instance != nullptr) IntroController::_instance->ResizeExitPopup(true);
-    engine::LogDebug("ads: square banner");
-}

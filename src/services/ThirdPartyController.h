@@ -7,20 +7,26 @@
 // configuration document, downloaded once on that first frame when the
 // device is online (FetchJSONData).
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/Settings.h"
 #include "engine/Behaviour.h"
 #include "net/LenientJson.h"
+#include "sdk/AdNetwork.h"
+#include "services/AdsCallback.h"
 
+class AdController;
 class FirebaseController;
 
-class ThirdPartyController : public engine::Behaviour {
+class ThirdPartyController : public engine::Behaviour, public Tessaly::Ads::AdsCallback {
 public:
     static inline thread_local ThirdPartyController* _instance = nullptr;
 
     // ---- service components, set in the scene ----
+    AdController* _adsManager = nullptr;
     FirebaseController* _firebaseManager = nullptr;
 
     // ---- device ----
@@ -136,10 +142,25 @@ public:
     int isRedeemed = 0;
     std::string redeemedCode;
 
-    // ---- ad state read by the match and the menus ----
+    // ---- the ad policy ----
+    // The second network: a scene's game id and switch, and its placements.
+    bool enableVeloraBannerAds = false;
+    std::string veloraAndroidAdID;
+    std::string veloraAdsRewardedVideoPlacementId = "rewardedVideo";
+    std::string veloraAdsInterstitialPlacementId = "interstitial";
+    std::string veloraAdsBannerPlacementId = "veloraadsbanner";
+    bool isVeloraBannerLoaded = false;
+    // The interstitial now requested or playing was asked for by the game over.
     bool isGameOverInterstitial = false;
+    // The primary network reported the reward earned; paid when the ad closes.
+    bool isVideoWatchedSuccessful = false;
     bool isExitPopupVideoAdShown = false;  // a video was offered on an exit popup in this run
     bool isSquareBannerShow = false;
+    // One-shot hooks a caller may set before asking for an ad.
+    std::function<void()> _rewardedVideoFailedToLoad;
+    std::function<void()> _rewardedVideoClosed;
+    std::function<void()> _rewardedVideoCompleted;
+    std::function<void()> _interstitialClosedAndSuccess;
 
     void Awake() override;
     void Start() override;
@@ -159,8 +180,7 @@ public:
     std::string NameUniqueNumber();
     std::string NameUniqueNumber(const std::string& sourceUrl);
 
-    // The ad calls of the screens; no ad network is wired yet, so each is
-    // logged and no ad is ever available.
+    // The ad calls of the screens; the policy picks the network.
     void ShowBanner();
     void HideBanner();
     void ShowInterstitial();
@@ -169,6 +189,56 @@ public:
     // The exit popup's delayed step: only while it is still open.
     void ShowSquareBanner();
     void HideSquareBanner();
+    // A rewarded video, alternating the networks; the argument is not used.
+    void ShowVideoAd(bool isNormalVideo_ = false);
+    void ApplyReward();
+
+    // ---- the second network ----
+    void InitVeloraVideoAd();
+    void ShowAdmobVideoAd();
+    void ShowVeloraVideoAd(bool isRewardedAd);
+    bool IsVeloraAdsReady(const std::string& placementId_);
+    void ShowVeloraInterstitial();
+    void HandleShowResult(sdk::ShowResult result);
+    void AdmobVideoFailedGoForVeloraAds();
+    void LoadVeloraBannerAds();
+    void VeloraBannerLoaded();
+    void VeloraBannerFailedToLoad();
+    void OnVeloraAdsReady(const std::string& placementId);
+    void OnVeloraAdsDidError(const std::string& message);
+    void OnVeloraAdsDidStart(const std::string& placementId);
+    void OnVeloraAdsDidFinish(const std::string& placementId);
+    void DummyAdPopupCallback(bool result);
+
+    // ---- forwarders to the primary network's wrapper ----
+    void InitMobileAds();
+    void FetchBannerAd();
+    void FetchSquareBannerAd();
+    void FetchSmartBannerAd();
+    void FetchInterstitialAd();
+    void FetchRewardedVideo();
+    void ShowSquareBannerWithDelay();
+    bool IsMobileAdsInitialized();
+    bool IsBannerAdLoaded();
+    bool IsSquareBannerAdLoaded();
+    bool IsSmartBannerAdLoaded();
+    bool IsInterstitialAdLoaded();
+    bool IsVideoAdLoaded();
+
+    // ---- AdsCallback ----
+    void onInterstitialLoaded() override {}
+    void onInterstitialFailedToLoad() override {}
+    void onInterstitialShown() override;
+    void onInterstitialClosed() override;
+    void onInterstitialClicked() override {}
+    void onRewardedVideoLoaded() override {}
+    void onRewardedVideoFailedToLoad() override;
+    void onRewardedVideoFailedToShow() override {}
+    void onRewardedVideoShown() override {}
+    void onRewardedVideoStarted() override {}
+    void onRewardedVideoClosed() override;
+    void onRewardedVideoCompleted() override { isVideoWatchedSuccessful = true; }
+    void onRewardedVideoClicked() override {}
 
     std::string GetAndroidID();
     std::string getCountryName();
@@ -180,6 +250,16 @@ private:
     void ApplyConfiguration(const std::string& reply);
     void ReadResult(const net::Json& result);
     void VersionTest();
+    engine::Routine VeloraBannerWhenReady();
+    engine::Routine WaitForVeloraStart();
+    engine::Routine RewardAfterClose();
+    engine::Routine FailedToLoadHook();
+    // The wrapper is there and answers `query` with true.
+    bool PrimaryLoaded(bool (AdController::*query)() const) const;
+    void NoVideo();
+    static void RunOnce(std::function<void()>& hook);
+
+    std::uint64_t veloraBannerRoutine_ = 0;
 
     bool isNewPhone = false;
     bool isInternetConnected = false;

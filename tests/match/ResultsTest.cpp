@@ -6,6 +6,8 @@
 #include "fixtures/BoardFixture.h"
 #include "match/state/GameManager.h"
 #include "prefs/PlayerPrefs.h"
+#include "sdk/AdNetwork.h"
+#include "sdk/EventLog.h"
 #include "services/ThirdPartyController.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -198,15 +200,25 @@ TEST(Results, TheBoardsRatingPopupHasItsStarsAndButtonsAndLaterClosesIt) {
     EXPECT_EQ(GameObj::screenName, "GameoverScreen");
 }
 
+// The second network serves both kinds here; the game-over flag is cleared
+// whenever no primary interstitial plays.
 TEST(Results, TheAdvertisementAlternatesAVideoWithTwoInterstitials) {
     BoardFixture board("LocalMode", 2);
     GameController& gc = board.gc();
+    sdk::AdNetwork& second = sdk::AdNetwork::Second();
+    second.fill = true;
+    board.RunFor(sdk::AdNetwork::kPlacementRetrySeconds + 1.5);  // its placements load again, now filled
     for (int c : {0, 1, 2, 3}) {
         PlayerPrefs::SetInt("VIDEO_AD_COUNTER", c);
         ThirdPartyController::_instance->isGameOverInterstitial = false;
         gc.ShowVideoAdWithDelay();
-        EXPECT_EQ(ThirdPartyController::_instance->isGameOverInterstitial, c % 3 != 0) << c;
+        EXPECT_FALSE(ThirdPartyController::_instance->isGameOverInterstitial) << c;
         EXPECT_EQ(PlayerPrefs::GetInt("VIDEO_AD_COUNTER"), c + 1);
+        EXPECT_EQ(sdk::EventLog::Read().back(),
+                  c % 3 != 0 ? "ads.second\tinterstitial interstitial opened" : "ads.second\trewarded rewardedVideo opened")
+            << c;
+        second.ClosePanel();
+        board.RunFor(1.5);
     }
 }
 
