@@ -22,6 +22,7 @@
 #include "online/MultiplayerController.h"
 #include "prefs/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
+#include "sdk/AdNetwork.h"
 #include "screenshots/Camera.h"
 
 namespace {
@@ -128,6 +129,20 @@ TEST(Screenshots, Menus) {
         if (page > 1) walk.Tap("Canvas/NextButton");
         walk.camera->Shoot("rules-" + std::to_string(page));
     }
+}
+
+// The stand-in ad networks' test ads, both filling: the exit popup's video,
+// then the popup with its banner.
+TEST(Screenshots, TestAds) {
+    MenuWalk walk(1080, 1920);
+    sdk::AdNetwork::Primary().fill = true;
+    sdk::AdNetwork::Second().fill = true;
+    walk.ToTheIntro();
+    walk.WaitFor("IntroScreen");
+    walk.Back();
+    walk.camera->Shoot("ad-video-panel");
+    walk.Tap("AdOverlay/AdPanel/CloseButton");
+    walk.camera->Shoot("ad-banner-exit-popup");
 }
 
 // The intro and the computer page on wider screens: 10:16 and 3:4.
