@@ -122,7 +122,7 @@ bool AdNetwork::Show(int id) {
         ad->shown = true;
         overlay_.ShowStrip(name_ + " " + std::to_string(id),
                            ad->format == AdFormat::SquareBanner ? StripPlace::Centre : StripPlace::Top,
-                           std::string(NameOf(ad->format)) + " of the " + name_ + " network");
+                           name_ + " " + NameOf(ad->format));
         return true;
     }
     if (!ad->loaded || openAd_ != 0) {

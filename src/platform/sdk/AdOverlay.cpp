@@ -88,11 +88,12 @@ void AdOverlay::HidePanel() {
 void AdOverlay::ShowStrip(const std::string& key, StripPlace place, const std::string& label) {
     if (stripShown(key)) return;
     engine::GameObject* strip = Box(key, Root(), engine::Color(0.15f, 0.17f, 0.24f, 1.0f));
-    if (place == StripPlace::Top)
+    const bool top = place == StripPlace::Top;
+    if (top)
         Place(strip, {0.5f, 1.0f}, {0, 0}, {1080, 170});
     else
-        Place(strip, {0.5f, 0.5f}, {0, 120}, {900, 750});
-    Label("Text", strip, "TEST AD  " + label, 44, kMarkColour);
+        Place(strip, {0.5f, 0.5f}, {0, -122}, {300, 190});  // the exit popup's room above its buttons
+    Label("Text", strip, "TEST AD  " + label, top ? 44 : 30, kMarkColour);
     strips_[key] = strip;
 }
 
