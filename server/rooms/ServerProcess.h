@@ -19,8 +19,8 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     pid_t pid() const { return pid_; }
-    // Sends SIGTERM and waits for the process to end; its exit status, or -1
-    // when a signal ended it.
+    // Sends SIGTERM and waits up to 20 s for the process to end (then kills it);
+    // its exit status, or -1 when a signal ended it or it had to be killed.
     int Stop();
     unsigned port() const { return port_; }
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }

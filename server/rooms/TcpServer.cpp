@@ -32,7 +32,7 @@ constexpr auto kTickPeriod = std::chrono::milliseconds(100);
 }  // namespace
 
 TcpServer::TcpServer(RoomService& service, const std::string& host, std::uint16_t port)
-    : service_(service), acceptor_(io_), tick_(io_), retry_(io_) {
+    : service_(service), acceptor_(io_), tick_(io_), retry_(io_), drain_(io_) {
     asio::ip::tcp::endpoint endpoint(asio::ip::make_address(host), port);
     acceptor_.open(endpoint.protocol());
     acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
@@ -68,8 +68,8 @@ void TcpServer::Drain() {
 
 void TcpServer::WaitForClosed() {
     if (open_ == 0 || std::chrono::steady_clock::now() >= drainUntil_) return Stop();
-    retry_.expires_after(std::chrono::milliseconds(20));
-    retry_.async_wait([this](std::error_code e) {
+    drain_.expires_after(std::chrono::milliseconds(20));
+    drain_.async_wait([this](std::error_code e) {
         if (!e) WaitForClosed();
     });
 }
@@ -77,7 +77,9 @@ void TcpServer::WaitForClosed() {
 void TcpServer::Accept() {
     acceptor_.async_accept(io_, [this](std::error_code ec, asio::ip::tcp::socket socket) {
         if (ec) {
-            if (!acceptor_.is_open()) return;
+            // The acceptor closed by a drain: its abort may run on another thread before
+            // the close is seen, so the error itself says it too.
+            if (ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
             // Out of file descriptors and the like: say so and try again shortly.
             ServerLog::Warning("rooms: accept failed: ", ec.message());
             retry_.expires_after(std::chrono::milliseconds(100));

@@ -39,7 +39,8 @@ private:
     asio::io_context io_;
     asio::ip::tcp::acceptor acceptor_;
     asio::steady_timer tick_;
-    asio::steady_timer retry_;
+    asio::steady_timer retry_;  // the next accept after a failed one
+    asio::steady_timer drain_;  // the next look at the connections still closing
     std::uint16_t port_ = 0;
     std::atomic<std::size_t> open_ = 0;
     std::chrono::steady_clock::time_point drainUntil_;
