@@ -17,6 +17,7 @@
 #include "GameServer.h"
 #include "HttpServer.h"
 #include "PictureStore.h"
+#include "ServerStartup.h"
 #include "SqliteStorage.h"
 #include "SystemClock.h"
 #include "engine/Log.h"
@@ -47,12 +48,6 @@ void Usage(FILE* out) {
                  kDefaultPort);
 }
 
-bool Number(const char* text, long long min, long long max, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(text, &end, 10);
-    return end && *end == '\0' && end != text && out >= min && out <= max;
-}
-
 bool IsLoopback(const std::string& host) { return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0; }
 
 }  // namespace
@@ -76,12 +71,12 @@ int main(int argc, char** argv) {
         const char* value = argv[++i];
         bool ok = true;
         if (arg == "--host") host = value;
-        else if (arg == "--port") ok = Number(value, 0, 65535, port);
+        else if (arg == "--port") ok = rooms::ParseNumber(value, 0, 65535, port);
         else if (arg == "--data-dir") dataDir = value;
         else if (arg == "--documents") documents = value;
         else if (arg == "--public-base") publicBase = value;
-        else if (arg == "--threads") ok = Number(value, 1, 4096, threads);
-        else if (arg == "--rate-limit") ok = Number(value, 0, 1000000, rateLimit);
+        else if (arg == "--threads") ok = rooms::ParseNumber(value, 1, 4096, threads);
+        else if (arg == "--rate-limit") ok = rooms::ParseNumber(value, 0, 1000000, rateLimit);
         else if (arg == "--test-clock") testClock = value;
         else {
             std::fprintf(stderr, "ludo-game-server: unknown option %s\n", arg.c_str());
@@ -98,12 +93,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    signal(SIGPIPE, SIG_IGN);
+    const sigset_t stopSignals = rooms::BlockStopSignals();
 
     try {
         std::filesystem::create_directories(dataDir + "/pictures");

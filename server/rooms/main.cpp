@@ -11,6 +11,7 @@
 
 #include "ProcessStats.h"
 #include "RoomService.h"
+#include "ServerStartup.h"
 #include "TcpServer.h"
 #include "engine/Log.h"
 #include "rooms/SteadyClock.h"
@@ -53,12 +54,6 @@ void Usage(FILE* out) {
                  kDefaultPort);
 }
 
-bool Number(const char* text, long long min, long long max, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(text, &end, 10);
-    return end && *end == '\0' && end != text && out >= min && out <= max;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,25 +80,25 @@ int main(int argc, char** argv) {
         long long n = 0;
         bool ok = true;
         if (arg == "--host") host = value;
-        else if (arg == "--port") ok = Number(value, 0, 65535, port);
-        else if (arg == "--threads") ok = Number(value, 1, 1024, threads);
-        else if (arg == "--server-timeout") ok = Number(value, 1, 86400000, n), options.serverTimeoutMs = n;
-        else if (arg == "--list-interval") ok = Number(value, 0, 86400000, n), options.listIntervalMs = n;
-        else if (arg == "--rate") ok = Number(value, 20, 1000000, n), options.messagesPerSecond = static_cast<double>(n);
-        else if (arg == "--burst") ok = Number(value, 20, 1000000, n), options.messageBurst = static_cast<double>(n);
-        else if (arg == "--max-cached-events") ok = Number(value, 0, 1000000, n), options.maxCachedEvents = n;
-        else if (arg == "--max-cache-bytes") ok = Number(value, 0, 64 * 1024 * 1024, n), options.maxCacheBytes = n;
-        else if (arg == "--max-player-ttl") ok = Number(value, 0, INT32_MAX, n), options.maxPlayerTtlMs = static_cast<std::int32_t>(n);
-        else if (arg == "--max-empty-room-ttl") ok = Number(value, 0, INT32_MAX, n), options.maxEmptyRoomTtlMs = static_cast<std::int32_t>(n);
-        else if (arg == "--max-rooms") ok = Number(value, 1, 10000000, n), options.maxRoomsPerNamespace = n;
-        else if (arg == "--max-rooms-per-address") ok = Number(value, 0, 10000000, n), options.maxRoomsPerAddress = n;
-        else if (arg == "--list-page") ok = Number(value, 1, 1000, n), options.listPageEntries = n;
-        else if (arg == "--max-connections") ok = Number(value, 1, 10000000, n), options.maxConnections = n;
-        else if (arg == "--max-per-address") ok = Number(value, 0, 10000000, n), options.maxPerAddress = n;
-        else if (arg == "--hello-timeout") ok = Number(value, 1, 86400000, n), options.helloTimeoutMs = n;
-        else if (arg == "--close-timeout") ok = Number(value, 0, 86400000, n), options.closeTimeoutMs = n;
-        else if (arg == "--max-namespaces") ok = Number(value, 1, 10000000, n), options.maxNamespaces = n;
-        else if (arg == "--namespace-idle") ok = Number(value, 0, 86400000, n), options.namespaceIdleMs = n;
+        else if (arg == "--port") ok = rooms::ParseNumber(value, 0, 65535, port);
+        else if (arg == "--threads") ok = rooms::ParseNumber(value, 1, 1024, threads);
+        else if (arg == "--server-timeout") ok = rooms::ParseNumber(value, 1, 86400000, n), options.serverTimeoutMs = n;
+        else if (arg == "--list-interval") ok = rooms::ParseNumber(value, 0, 86400000, n), options.listIntervalMs = n;
+        else if (arg == "--rate") ok = rooms::ParseNumber(value, 20, 1000000, n), options.messagesPerSecond = static_cast<double>(n);
+        else if (arg == "--burst") ok = rooms::ParseNumber(value, 20, 1000000, n), options.messageBurst = static_cast<double>(n);
+        else if (arg == "--max-cached-events") ok = rooms::ParseNumber(value, 0, 1000000, n), options.maxCachedEvents = n;
+        else if (arg == "--max-cache-bytes") ok = rooms::ParseNumber(value, 0, 64 * 1024 * 1024, n), options.maxCacheBytes = n;
+        else if (arg == "--max-player-ttl") ok = rooms::ParseNumber(value, 0, INT32_MAX, n), options.maxPlayerTtlMs = static_cast<std::int32_t>(n);
+        else if (arg == "--max-empty-room-ttl") ok = rooms::ParseNumber(value, 0, INT32_MAX, n), options.maxEmptyRoomTtlMs = static_cast<std::int32_t>(n);
+        else if (arg == "--max-rooms") ok = rooms::ParseNumber(value, 1, 10000000, n), options.maxRoomsPerNamespace = n;
+        else if (arg == "--max-rooms-per-address") ok = rooms::ParseNumber(value, 0, 10000000, n), options.maxRoomsPerAddress = n;
+        else if (arg == "--list-page") ok = rooms::ParseNumber(value, 1, 1000, n), options.listPageEntries = n;
+        else if (arg == "--max-connections") ok = rooms::ParseNumber(value, 1, 10000000, n), options.maxConnections = n;
+        else if (arg == "--max-per-address") ok = rooms::ParseNumber(value, 0, 10000000, n), options.maxPerAddress = n;
+        else if (arg == "--hello-timeout") ok = rooms::ParseNumber(value, 1, 86400000, n), options.helloTimeoutMs = n;
+        else if (arg == "--close-timeout") ok = rooms::ParseNumber(value, 0, 86400000, n), options.closeTimeoutMs = n;
+        else if (arg == "--max-namespaces") ok = rooms::ParseNumber(value, 1, 10000000, n), options.maxNamespaces = n;
+        else if (arg == "--namespace-idle") ok = rooms::ParseNumber(value, 0, 86400000, n), options.namespaceIdleMs = n;
         else {
             std::fprintf(stderr, "ludo-rooms: unknown option %s\n", arg.c_str());
             Usage(stderr);
@@ -116,12 +111,7 @@ int main(int argc, char** argv) {
     }
 
     // Signals are taken by one thread that stops the server.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    signal(SIGPIPE, SIG_IGN);
+    const sigset_t stopSignals = rooms::BlockStopSignals();
     // Descriptors beyond the connections: the listener, the log, the I/O machinery.
     constexpr std::uint64_t kReservedFiles = 64;
     std::uint64_t files = rooms::ProcessStats::RaiseFileLimit();
