@@ -14,6 +14,7 @@
 #include "match/state/PersistentInstance.h"
 #include "match/state/Utility.h"
 #include "media/PngCodec.h"
+#include "online/MultiplayerController.h"
 #include "net/Digest.h"
 #include "prefs/PlayerPrefs.h"
 
@@ -137,6 +138,8 @@ void ServerRequest::ReadCounts(const net::Json& reply) {
     privateCountString = Utility::PrivatePlayerCount(privateCount);
     if (InScene("GameSelection") && GameSelectionController::_instance != nullptr)
         GameSelectionController::_instance->AssignPlayerCount();
+    if (GameObj::screenName == "ConnectingPlayerScreen" && MultiplayerController::_instance != nullptr)
+        MultiplayerController::_instance->AssignPlayerCount();
 }
 
 // ---- reports and updates --------------------------------------------------------------

@@ -269,3 +269,35 @@ TEST_F(ServerRequests, CountsComeEveryTenSecondsWhileThePlayerHasANameAndShowOnT
 }
 
 }  // namespace
+
+// A counts reply that comes while the player search is open refreshes its
+// count: the online table's in "OnlineMode", the private room's in
+// "ChallengeMode".
+TEST_F(ServerRequests, ACountsReplyShowsOnThePlayerSearchScreen) {
+    scenes::RegisterAllScenes();
+    struct Case {
+        const char* mode;
+        std::string ServerRequest::*shown;
+    };
+    for (const Case& c : {Case{"OnlineMode", &ServerRequest::multiCountString},
+                          Case{"ChallengeMode", &ServerRequest::privateCountString}}) {
+        SCOPED_TRACE(c.mode);
+        GameObj::isOnline = true;
+        GameObj::isWorldWide = std::string(c.mode) == "OnlineMode";
+        GameObj::modeSelected = c.mode;
+        GameObj::numOfPlayers = 2;
+        PlayerPrefs::SetString("UserCoins", "100000");
+        device.host.LoadScene("LudoBoard");
+        device.host.Step(3);
+        ASSERT_EQ(GameObj::screenName, "ConnectingPlayerScreen");
+        const std::string badge = "Canvas/ConnectingPlayerScreen/connectingScreen1/playerCount";
+        http.Queue("/PlayersCount.php",
+                   {200, R"({"data":{"p_count":[{"count":10},{"count":20},{"count":300},{"count":4000}]}})"});
+        server.PlayerCount("get");
+        device.Deliver();
+        ASSERT_NE(engine::GameObject::FindInScenes(badge), nullptr);
+        EXPECT_TRUE(engine::GameObject::FindInScenes(badge)->activeInHierarchy());
+        EXPECT_EQ(engine::GameObject::FindInScenes(badge + "/count")->GetComponent<ui::Text>()->text, server.*c.shown);
+        EXPECT_FALSE((server.*c.shown).empty());
+    }
+}
