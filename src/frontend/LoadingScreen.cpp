@@ -5,6 +5,8 @@
 #include "match/state/BuildSettings.h"
 #include "match/state/GameObj.h"
 #include "match/state/SaveData.h"
+#include "prefs/PlayerPrefs.h"
+#include "sdk/Localisation.h"
 #include "services/FirebaseController.h"
 #include "services/ThirdPartyController.h"
 
@@ -18,11 +20,17 @@ FirebaseController* Firebase() {
 }
 }  // namespace
 
-void LoadingScreen::Awake() { Method("LoadIntroScreen", [this] { LoadIntroScreen(); }); }
+// The stored language is set before any first frame, so the app manager's
+// toast texts are translated into it.
+void LoadingScreen::Awake() {
+    Method("LoadIntroScreen", [this] { LoadIntroScreen(); });
+    sdk::Localisation::SetCurrentLanguage(prefs::PlayerPrefs::GetString("LanguageLongName"));
+}
 
 void LoadingScreen::Start() {
     GameObj::setPlayerData();
     SaveData::LoadSavedData();
+    sdk::Localisation::LocalizeAll();
     Invoke("LoadIntroScreen", kIntroDelay);
     const bool keepLogViewer = BuildSettings::instance != nullptr && BuildSettings::instance->enableLogViewer;
     if (logViewerReporter != nullptr && !keepLogViewer) engine::Destroy(logViewerReporter);

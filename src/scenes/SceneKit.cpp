@@ -7,6 +7,7 @@
 #include "frontend/ButtonController.h"
 #include "match/state/AudioController.h"
 #include "match/state/EscapeEvent.h"
+#include "sdk/Localisation.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -50,6 +51,7 @@ ui::Text* SceneKit::Label(engine::GameObject* parent, const std::string& name, c
     label->fontSize = fontSize;
     label->alignment = ui::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
+    sdk::Localisation::BindByTerm(*label);
     return label;
 }
 

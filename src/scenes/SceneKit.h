@@ -33,6 +33,8 @@ public:
     // sliced, so panels and pills keep their corners at any size.
     static ui::Image* Picture(engine::GameObject* object, const std::string& sprite,
                               engine::Color tint = engine::Color::White());
+    // A text that the terms know is bound to itself as term, so it follows
+    // the language.
     static ui::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
                            engine::Vector2 position = {}, engine::Vector2 size = {900, 80},
                            engine::Color color = engine::Color::White());

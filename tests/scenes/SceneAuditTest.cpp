@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "frontend/MenuFixture.h"
 #include "match/state/GameManager.h"
 #include "online/OnlineTableFixture.h"
+#include "sdk/Localisation.h"
 
 namespace {
 
@@ -79,6 +81,27 @@ TEST_F(MenuScreensAudit, EveryMenuScreenAndPopupShowsSpritesAndNoObjectNames) {
         EXPECT_EQ(SceneAudit::Problems(), "") << "rules page " << page;
         if (page < InfoController::kPageCount) Tap("Canvas/NextButton");
     }
+}
+
+// Every text a builder writes is a term of the localisation, so each follows
+// the language: the menu scenes, the offline board and the online board.
+TEST_F(MenuScreensAudit, EveryTextTheScenesBuildIsBoundToATerm) {
+    Boot();
+    host.RunFor(1);
+    for (const char* scene : {"IntroScreen", "GameSelection", "InfoScreen"}) {
+        Open(scene);
+        Settle();
+    }
+    for (const char* mode : {"ComputerMode", "OnlineMode"}) {
+        GameObj::modeSelected = mode;
+        GameObj::isOnline = std::string(mode) == "OnlineMode";
+        Open("LudoBoard");
+        Settle();
+    }
+    std::set<std::string> unbound(sdk::Localisation::UnboundTexts().begin(), sdk::Localisation::UnboundTexts().end());
+    std::string list;
+    for (const std::string& text : unbound) list += "\"" + text + "\"\n";
+    EXPECT_EQ(list, "");
 }
 
 // The board at the start and under each of its panels.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "account/ServerRequest.h"
 #include "app/Application.h"
@@ -12,6 +13,7 @@
 #include "match/state/Utility.h"
 #include "prefs/PlayerPrefs.h"
 #include "rooms/ClientRuntime.h"
+#include "sdk/Localisation.h"
 
 using prefs::PlayerPrefs;
 
@@ -32,6 +34,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    InitializeToastMsgs();
     InitVariables();
     if (PlayerPrefs::GetInt("RATE_OCCURANCE") == 0) PlayerPrefs::SetInt("RATE_OCCURANCE", ratePopupOccurance);
 }
@@ -83,4 +86,43 @@ void GameManager::InitVariables() {
     _colorPhaseTime = {20, 12, 7};
     isBgMusicRunning = false;
     userDefaultCoins = 25000;
+}
+
+void GameManager::InitializeToastMsgs() {
+    static const std::pair<std::string GameManager::*, const char*> kTerms[] = {
+        {&GameManager::noInternetText, "No Internet Connection"},
+        {&GameManager::noRoomText, "No Room Available"},
+        {&GameManager::serverConnectionFailedText, "Server Connection Failed"},
+        {&GameManager::noEnoughCoinsText, "No Enough Coins"},
+        {&GameManager::leaderboardNotLoadedText, "Leaderboard Not Loaded"},
+        {&GameManager::moreGameWaitText, "Please Wait, more games list is loading..."},
+        {&GameManager::countryListNotLoadedText, "Country List Not Loaded"},
+        {&GameManager::ranOutOfTimeText, "You ran out of time"},
+        {&GameManager::ranOutOfAllChanceText, "You ran out of all missed chance"},
+        {&GameManager::serverErrorText, "Internal Server Error"},
+        {&GameManager::fewPlayersFoundText, "Few Players Found"},
+        {&GameManager::noPlayersFoundText, "No Players found"},
+        {&GameManager::searchingPlayerCancelledText, "Searching Players Cancelled"},
+        {&GameManager::fbLoginCancelledText, "Facebook Login Cancelled"},
+        {&GameManager::fbPhotoCancelledText, "Facebook Photo Use Cancelled"},
+        {&GameManager::errorText, "Error, Try again Later"},
+        {&GameManager::appRequestCancelledText, "App Request Cancelled"},
+        {&GameManager::noCountryPicText, "Proceeding without Country and Profile Pic"},
+        {&GameManager::noPicText, "Proceeding without Profile Pic"},
+        {&GameManager::noCountryText, "Proceeding without Country"},
+        {&GameManager::noVideoText, "Video not available"},
+        {&GameManager::checkInternetText, "Check Your Internet Connection"},
+        {&GameManager::appInstalledText1, "App Installed"},
+        {&GameManager::appInstalledText2, "Rewarded Coins"},
+        {&GameManager::appInstallTimeoutText, "App Install Timeout"},
+        {&GameManager::introUpdateText, "IntroUpdateText"},
+        {&GameManager::gameSelectUpdateText, "GameSelectUpdateText"},
+        {&GameManager::loadingText, "LoadingText"},
+        {&GameManager::acceptedText, "Accepted"},
+        {&GameManager::rejectedText, "Rejected"},
+        {&GameManager::blockedText, "Blocked"},
+    };
+    // A term missing from the terms keeps the built-in English text.
+    for (const auto& [field, term] : kTerms)
+        if (sdk::Localisation::HasTerm(term)) this->*field = sdk::Localisation::Translate(term);
 }

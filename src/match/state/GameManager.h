@@ -88,6 +88,8 @@ public:
     bool isDisconnected = false;
     bool ranOutOfChances = false;
     int playerTtl = 30000;
+    // The font of the Hindi entry of the language list.
+    std::string _hindiFont = "Lohit Devanagari";
 
     void Awake() override;
     void Start() override;
@@ -98,6 +100,9 @@ public:
     bool IsEnoughCoins(int _coins);
     bool IsValidLobby(int _lobbyNumber);
     void InitVariables();
+    // The translated toast texts in the current language; the referral
+    // texts have no terms and stay English.
+    void InitializeToastMsgs();
 
     // Disconnects the rooms client when it is connected.
     static void DisconnectPhoton();

@@ -8,7 +8,7 @@
 namespace host {
 namespace {
 constexpr const char* kFontFolders[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF",
-                                        "/usr/share/fonts/dejavu"};
+                                        "/usr/share/fonts/dejavu", "/usr/share/fonts/truetype/lohit-devanagari"};
 
 std::string FindFont(const char* file) {
     for (const char* folder : kFontFolders) {
@@ -21,13 +21,30 @@ std::string FindFont(const char* file) {
 
 std::size_t BytesOf(const FontLibrary::Rendered& r) { return static_cast<std::size_t>(r.width) * r.height * 4; }
 
-bool IsBold(const std::string& font) { return font.find("Bold") != std::string::npos || font.find("bold") != std::string::npos; }
+bool Names(const std::string& font, const char* upper, const char* lower) {
+    return font.find(upper) != std::string::npos || font.find(lower) != std::string::npos;
+}
 }  // namespace
+
+FontLibrary::Face FontLibrary::FaceOf(const std::string& font) const {
+    if (Names(font, "Devanagari", "devanagari") && !devanagariPath_.empty()) return Face::Devanagari;
+    return Names(font, "Bold", "bold") ? Face::Bold : Face::Regular;
+}
+
+const std::string& FontLibrary::PathOf(Face face) const {
+    switch (face) {
+        case Face::Bold: return boldPath_;
+        case Face::Devanagari: return devanagariPath_;
+        case Face::Regular: break;
+    }
+    return regularPath_;
+}
 
 FontLibrary::FontLibrary(SDL_Renderer* renderer) : renderer_(renderer) {
     regularPath_ = FindFont("DejaVuSans.ttf");
     boldPath_ = FindFont("DejaVuSans-Bold.ttf");
     if (boldPath_.empty()) boldPath_ = regularPath_;
+    devanagariPath_ = FindFont("Lohit-Devanagari.ttf");
     if (regularPath_.empty())
         engine::LogWarning("desktop: no DejaVu Sans font (package fonts-dejavu-core); texts are not drawn");
 }
@@ -42,11 +59,13 @@ FontLibrary::~FontLibrary() {
 TTF_Font* FontLibrary::Font(const std::string& font, int pixelSize) {
     if (!available()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1000);
-    const bool bold = IsBold(font);
-    auto [it, added] = fonts_.try_emplace({bold, pixelSize}, nullptr);
+    const Face face = FaceOf(font);
+    auto [it, added] = fonts_.try_emplace({face, pixelSize}, nullptr);
     if (added) {
-        it->second = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
+        it->second = TTF_OpenFont(PathOf(face).c_str(), pixelSize);
         if (!it->second) engine::LogError("desktop: cannot open the font: ", TTF_GetError());
+        // Devanagari letters join into clusters only when shaped as that script.
+        if (it->second && face == Face::Devanagari) TTF_SetFontScriptName(it->second, "Deva");
     }
     return it->second;
 }
@@ -70,7 +89,7 @@ engine::Vector2 FontLibrary::Measure(std::string_view text, const std::string& f
 FontLibrary::Rendered FontLibrary::Render(const std::string& text, const std::string& font, int pixelSize,
                                           int wrapWidth, int align) {
     if (text.empty()) return {};
-    Key key{text, IsBold(font), pixelSize, std::max(0, wrapWidth), align};
+    Key key{text, FaceOf(font), pixelSize, std::max(0, wrapWidth), align};
     if (auto it = strings_.find(key); it != strings_.end()) {
         it->second.used = true;
         return it->second.rendered;

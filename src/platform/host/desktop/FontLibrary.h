@@ -1,6 +1,7 @@
 #pragma once
 // The fonts of the desktop host (DejaVu Sans from the system's font package;
-// a font name containing "Bold" takes the bold face), the measuring that
+// a font name containing "Bold" takes the bold face, one containing
+// "Devanagari" Lohit Devanagari, for Hindi and Marathi), the measuring that
 // ui::Text asks for, and the drawn strings, cached by text, face, size,
 // alignment and wrap width. Strings are drawn white; the renderer tints them.
 // Counts the bytes its strings' textures hold (4 a pixel) and the strings it
@@ -47,16 +48,19 @@ public:
     std::uint64_t drawn() const { return drawn_; }
 
 private:
+    enum class Face { Regular, Bold, Devanagari };
+    Face FaceOf(const std::string& font) const;
+    const std::string& PathOf(Face face) const;
     TTF_Font* Font(const std::string& font, int pixelSize);
 
-    using Key = std::tuple<std::string, bool, int, int, int>;
+    using Key = std::tuple<std::string, Face, int, int, int>;
     struct Entry {
         Rendered rendered;
         bool used = true;
     };
     SDL_Renderer* renderer_;
-    std::string regularPath_, boldPath_;
-    std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+    std::string regularPath_, boldPath_, devanagariPath_;
+    std::map<std::pair<Face, int>, TTF_Font*> fonts_;
     std::map<Key, Entry> strings_;
     std::size_t bytes_ = 0;
     std::uint64_t drawn_ = 0;
