@@ -65,16 +65,16 @@ void AudioSource::Play() {
         device.Stop(it->voice);
         it = voices_.erase(it);
     }
-    Start(clip, loop, false, 1);
+    StartVoice(clip, loop, false, 1);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     if (!CanPlay(oneShot)) return;
     DropEnded();
-    Start(oneShot, false, true, std::max(0.f, volumeScale));
+    StartVoice(oneShot, false, true, std::max(0.f, volumeScale));
 }
 
-void AudioSource::Start(const AudioClipPtr& what, bool looping, bool oneShot, float volumeScale) {
+void AudioSource::StartVoice(const AudioClipPtr& what, bool looping, bool oneShot, float volumeScale) {
     AudioSystem& audio = AudioSystem::Current();
     Voice v;
     v.voice = {audio.NextVoiceId(), what, gameObject().path(), looping, oneShot, EffectiveVolume(volumeScale)};

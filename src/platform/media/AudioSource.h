@@ -56,7 +56,7 @@ private:
     };
 
     bool CanPlay(const AudioClipPtr& what) const;
-    void Start(const AudioClipPtr& what, bool looping, bool oneShot, float volumeScale);
+    void StartVoice(const AudioClipPtr& what, bool looping, bool oneShot, float volumeScale);
     void DropEnded();
     float EffectiveVolume(float volumeScale) const { return mute_ ? 0.f : volume_ * volumeScale; }
     void RefreshVolumes();
