@@ -1,16 +1,20 @@
-// A window that draws only changed frames shows, after every frame of a walk
-// through the menus and a match, the picture that drawing every frame shows.
+// A window that redraws only what changed shows, after every frame of a walk
+// through the menus and a match, the picture that drawing every frame in
+// full shows; the toast, a countdown and the match's moves are redrawn only
+// where they change.
 
 #ifdef LUDO_HAVE_DESKTOP
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/Toast.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "fixtures/BoardFixture.h"
 #include "fixtures/ScratchFolder.h"
@@ -20,35 +24,41 @@
 #include "platform/host/UnderDisplay.h"
 #include "prefs/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
+#include "ui/Text.h"
 
 namespace {
 
-// A quarter-size window on the software renderer, which keeps the shown
-// picture for ReadFrame().
+// A quarter-size window on SDL's default renderer (OpenGL under Xvfb),
+// which redraws in part.
 class RedrawWatch {
 public:
     explicit RedrawWatch(host::HeadlessHost& headless) : headless_(headless) {
+        host::DesktopOptions options;
+        options.windowWidth = 270;
+        options.windowHeight = 480;
+        options.liveInput = options.sound = false;
         std::string error;
-        desktop_ = host::DesktopHost::Open(
-            headless.device(),
-            {.windowWidth = 270, .windowHeight = 480, .liveInput = false, .sound = false, .renderDriver = "software"},
-            error);
+        desktop_ = host::DesktopHost::Open(headless.device(), options, error);
         if (!desktop_) ADD_FAILURE() << "no window under a display: " << error;
     }
     bool open() const { return desktop_ != nullptr; }
 
     // Steps frame by frame while `step` asks for more (at most `limitSeconds`)
     // and compares each shown picture with a full redraw of the same state.
-    void Walk(const std::string& what, double limitSeconds, const std::function<bool()>& step) {
+    // The frames redrawn in part meanwhile.
+    std::uint64_t Walk(const std::string& what, double limitSeconds, const std::function<bool()>& step) {
+        const auto partlyBefore = desktop_->framesPartlyRedrawn();
         for (int frame = 0; frame < static_cast<int>(limitSeconds * 60) && !HasFailure() && step(); ++frame) {
             const auto shown = desktop_->ReadFrame();
             const auto redrawn = desktop_->CaptureFrame();
             EXPECT_EQ(shown->pixels(), redrawn->pixels()) << what << ", frame " << frame;
         }
+        return desktop_->framesPartlyRedrawn() - partlyBefore;
     }
-    // Frames of `seconds`, one at a time.
-    void Run(const std::string& what, double seconds) {
-        Walk(what, seconds, [this] {
+    // Frames of `seconds`, one at a time, `each` before each.
+    std::uint64_t Run(const std::string& what, double seconds, const std::function<void()>& each = {}) {
+        return Walk(what, seconds, [&] {
+            if (each) each();
             Step();
             return true;
         });
@@ -85,7 +95,18 @@ TEST(RedrawOnChange, MenusShowWhatAFullRedrawShows) {
             });
             watch.Run("intro", 2);
             app::Toast::Show("A toast over the intro");
-            watch.Run("toast", app::Toast::kLifeSeconds + 0.2);
+            EXPECT_GT(watch.Run("toast", app::Toast::kLifeSeconds + 0.2), 0u);
+            // A text that changes once a second, as the daily reward's
+            // countdown does.
+            auto* label = engine::GameObject::Create("Countdown", engine::GameObject::FindInScenes("Canvas"));
+            label->transform().sizeDelta = {300, 60};
+            auto* countdown = label->AddComponent<ui::Text>();
+            countdown->fontSize = 40;
+            int frame = 0;
+            EXPECT_GE(watch.Run("countdown", 3,
+                                [&] { countdown->text = "23:59:" + std::to_string(59 - frame++ / 60); }),
+                      3u);
+            engine::Destroy(label);
             for (const char* path : {"Canvas/Menu/PlayButton", "Canvas/ModeButtons/ComputerMode"}) {
                 ASSERT_TRUE(watch.Tap(path)) << path;
                 watch.Run(path, 1.5);
@@ -105,10 +126,10 @@ TEST(RedrawOnChange, AMatchShowsWhatAFullRedrawShows) {
     ASSERT_TRUE(board.WaitForTheBoard());
     // Dice rolls, moves and the computer's turns, one player's tap or frame
     // at a time.
-    watch.Walk("match", 8, [&] {
+    EXPECT_GT(watch.Walk("match", 8, [&] {
         board.PlayByTaps([] { return false; }, 1.0 / 60);
         return true;
-    });
+    }), 60u);
 }
 
 }  // namespace

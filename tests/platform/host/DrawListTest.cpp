@@ -4,34 +4,54 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <random>
 #include <vector>
 
+#include "host/desktop/ChangedAreas.h"
+
 namespace {
-// Textures are only compared, never drawn here.
+using host::ChangedAreas;
+using host::DrawList;
+
+// Textures are only compared, never drawn, in the first tests.
 SDL_Texture* FakeTexture(int n) { return reinterpret_cast<SDL_Texture*>(static_cast<std::uintptr_t>(n) * 64); }
 
-std::vector<SDL_Vertex> Quad(float x, Uint8 alpha = 255) {
+std::vector<SDL_Vertex> Quad(float x, Uint8 alpha = 255, float y = 0) {
     const SDL_Color c{255, 255, 255, alpha};
-    return {{{x, 0}, c, {0, 0}}, {{x + 10, 0}, c, {1, 0}}, {{x + 10, 10}, c, {1, 1}}, {{x, 10}, c, {0, 1}}};
+    return {{{x, y}, c, {0, 0}}, {{x + 10, y}, c, {1, 0}}, {{x + 10, y + 10}, c, {1, 1}}, {{x, y + 10}, c, {0, 1}}};
 }
 const std::vector<int> kQuadIndices{0, 1, 2, 0, 2, 3};
 const SDL_Rect kClip{0, 0, 50, 50};
+const SDL_Rect kWhole{0, 0, 200, 100};
 
 // Two quads of texture 1 with `between` in between.
-host::DrawList TwoQuads(const std::function<void(host::DrawList&)>& between = {}) {
-    host::DrawList list;
+DrawList TwoQuads(const std::function<void(DrawList&)>& between = {}) {
+    DrawList list;
     list.AddTriangles(FakeTexture(1), Quad(0), kQuadIndices);
     if (between) between(list);
     list.AddTriangles(FakeTexture(1), Quad(20), kQuadIndices);
     return list;
 }
+
+std::vector<SDL_Rect> Changes(const DrawList& shown, const DrawList& next, const host::FreshTextures& fresh = {}) {
+    return ChangedAreas(shown, next, fresh, kWhole);
+}
+
+bool Covers(const std::vector<SDL_Rect>& areas, SDL_Rect r) {
+    for (const SDL_Rect& a : areas) {
+        SDL_Rect both;
+        if (SDL_IntersectRect(&a, &r, &both) && SDL_RectEquals(&both, &r)) return true;
+    }
+    return false;
+}
 }  // namespace
 
-using host::DrawList;
-
-// Lists built alike compare equal; lists that differ anywhere do not.
+// Lists built alike have no changed area; lists that differ anywhere do.
 TEST(DrawList, EqualListsAreTheSameDrawingAndAnyDifferenceShows) {
     const struct {
         const char* what;
@@ -52,11 +72,212 @@ TEST(DrawList, EqualListsAreTheSameDrawingAndAnyDifferenceShows) {
     };
     for (const auto& a : lists)
         for (const auto& b : lists)
-            EXPECT_EQ(TwoQuads(a.add) == TwoQuads(b.add), &a == &b) << a.what << " against " << b.what;
-    EXPECT_TRUE(TwoQuads([](DrawList& l) { l.SetClip(nullptr); }) == TwoQuads()) << "the clip in force, set again";
+            EXPECT_EQ(Changes(TwoQuads(a.add), TwoQuads(b.add)).empty(), &a == &b) << a.what << " against " << b.what;
+    EXPECT_TRUE(Changes(TwoQuads([](DrawList& l) { l.SetClip(nullptr); }), TwoQuads()).empty())
+        << "the clip in force, set again";
     DrawList cleared = TwoQuads();
     cleared.Clear();
-    EXPECT_TRUE(cleared == DrawList());
+    EXPECT_TRUE(Changes(cleared, DrawList()).empty());
+}
+
+// Each edit of a row of quads: the areas cover what it touches and nothing
+// of the quads it leaves alone.
+TEST(DrawList, ChangedAreasCoverWhatAnEditTouchesAndSpareTheRest) {
+    const auto row = [](const std::function<void(DrawList&, int)>& each) {
+        DrawList list;
+        for (int i = 0; i < 8; ++i) each(list, i);
+        return list;
+    };
+    const auto plain = [](DrawList& l, int i) { l.AddTriangles(FakeTexture(1), Quad(i * 20.f), kQuadIndices); };
+    const DrawList shown = row(plain);
+    const struct {
+        const char* what;
+        std::function<void(DrawList&, int)> each;
+        std::vector<int> touched;  // the quads whose place must be redrawn
+    } edits[] = {
+        {"a quad faded", [&](DrawList& l, int i) { l.AddTriangles(FakeTexture(1), Quad(i * 20.f, i == 3 ? 100 : 255), kQuadIndices); }, {3}},
+        {"a quad gone", [&](DrawList& l, int i) { if (i != 5) plain(l, i); }, {5}},
+        {"a quad added on top of another",
+         [&](DrawList& l, int i) {
+             plain(l, i);
+             if (i == 2) l.AddTriangles(FakeTexture(2), Quad(120), kQuadIndices);
+         }, {6}},
+        {"two quads far apart changed", [&](DrawList& l, int i) { l.AddTriangles(FakeTexture(i == 0 || i == 7 ? 2 : 1), Quad(i * 20.f), kQuadIndices); }, {0, 7}},
+        {"a quad moved down", [&](DrawList& l, int i) { l.AddTriangles(FakeTexture(1), Quad(i * 20.f, 255, i == 4 ? 50 : 0), kQuadIndices); }, {4}},
+    };
+    for (const auto& edit : edits) {
+        const auto areas = Changes(shown, row(edit.each));
+        EXPECT_FALSE(areas.empty()) << edit.what;
+        for (int i = 0; i < 8; ++i) {
+            const SDL_Rect quad{i * 20, 0, 10, 10};
+            const bool touched = std::find(edit.touched.begin(), edit.touched.end(), i) != edit.touched.end();
+            if (touched) {
+                EXPECT_TRUE(Covers(areas, quad)) << edit.what << ": quad " << i;
+                continue;
+            }
+            for (const SDL_Rect& a : areas) EXPECT_FALSE(SDL_HasIntersection(&a, &quad)) << edit.what << ": quad " << i;
+        }
+        for (std::size_t a = 0; a < areas.size(); ++a)
+            for (std::size_t b = a + 1; b < areas.size(); ++b)
+                EXPECT_FALSE(SDL_HasIntersection(&areas[a], &areas[b])) << edit.what << ": overlapping areas";
+    }
+}
+
+// Two overlapping quads that swap places in the list swap which one is on
+// top; a command drawing a fresh texture is redrawn even when its list
+// entry is unchanged (the texture may have been made at a freed one's
+// address); a command clipped away entirely draws nothing and changes
+// nothing; a list unlike the last one is redrawn whole.
+TEST(DrawList, OrderFreshTexturesAndClipsCountAndTooManyEditsRedrawAll) {
+    DrawList aOverB, bOverA;
+    aOverB.AddTriangles(FakeTexture(1), Quad(0), kQuadIndices);
+    aOverB.AddTriangles(FakeTexture(2), Quad(5), kQuadIndices);
+    bOverA.AddTriangles(FakeTexture(2), Quad(5), kQuadIndices);
+    bOverA.AddTriangles(FakeTexture(1), Quad(0), kQuadIndices);
+    EXPECT_TRUE(Covers(Changes(aOverB, bOverA), {5, 0, 5, 10}));
+
+    host::FreshTextures fresh;
+    fresh.Add(FakeTexture(2));
+    EXPECT_TRUE(Covers(Changes(aOverB, aOverB, fresh), {5, 0, 10, 10}));
+    EXPECT_FALSE(Covers(Changes(aOverB, aOverB, fresh), {0, 0, 5, 10}));
+
+    DrawList hidden = aOverB;
+    const SDL_Rect away{100, 50, 10, 10};
+    hidden.SetClip(&away);
+    hidden.AddTriangles(FakeTexture(3), Quad(0), kQuadIndices);
+    EXPECT_EQ(hidden.size(), aOverB.size());
+    EXPECT_TRUE(Changes(aOverB, hidden).empty());
+
+    DrawList many, others;
+    for (int i = 0; i < 400; ++i) {
+        many.AddTriangles(FakeTexture(1), Quad(static_cast<float>(i % 19)), kQuadIndices);
+        others.AddTriangles(FakeTexture(2), Quad(static_cast<float>(i % 19)), kQuadIndices);
+    }
+    const auto areas = Changes(many, others);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_TRUE(SDL_RectEquals(&areas[0], &kWhole));
+}
+
+namespace {
+// Pictures drawn by SDL's software renderer into memory.
+class SoftwarePicture {
+public:
+    SoftwarePicture()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWhole.w, kWhole.h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)) {}
+    ~SoftwarePicture() {
+        for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    bool ok() const { return renderer_ != nullptr; }
+    SDL_Texture* MakeTexture(SDL_Color a, SDL_Color b) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const SDL_Color c = (x + y) % 3 ? a : b;
+                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+            }
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        textures_.push_back(t);
+        return t;
+    }
+    // Everything of `list`, or only `areas` of it over what is there.
+    void Draw(const DrawList& list, const std::vector<SDL_Rect>* areas = nullptr) {
+        std::vector<SDL_Rect> all{kWhole};
+        for (const SDL_Rect& area : areas ? *areas : all) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 24, 26, 34, 255);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderFillRect(renderer_, &area);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            list.Submit(renderer_, &area);
+        }
+    }
+    std::vector<Uint32> Pixels() const {
+        std::vector<Uint32> out;
+        for (int y = 0; y < kWhole.h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+            out.insert(out.end(), row, row + kWhole.w);
+        }
+        return out;
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Texture*> textures_;
+};
+
+// A scene of sprites: place, size, turn, tint, texture, clip.
+struct Sprite {
+    float x, y, size, turn;
+    SDL_Color tint;
+    int texture;
+    bool clipped;
+};
+
+void Record(DrawList& list, const std::vector<Sprite>& sprites, const std::vector<SDL_Texture*>& textures) {
+    list.Clear();
+    const SDL_Rect clip{30, 20, 120, 60};
+    for (const Sprite& s : sprites) {
+        list.SetClip(s.clipped ? &clip : nullptr);
+        std::vector<SDL_Vertex> v;
+        const float c = std::cos(s.turn) * s.size / 2, n = std::sin(s.turn) * s.size / 2;
+        const float corners[4][2] = {{-c + n, -n - c}, {c + n, n - c}, {c - n, n + c}, {-c - n, -n + c}};
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int k = 0; k < 4; ++k)
+            v.push_back({{s.x + corners[k][0], s.y + corners[k][1]}, s.tint, {uv[k][0], uv[k][1]}});
+        list.AddTriangles(textures[static_cast<std::size_t>(s.texture)], v, kQuadIndices);
+    }
+}
+}  // namespace
+
+// Random scenes changed by random edits: a picture redrawn only in the
+// changed areas over the last one is the picture drawn whole.
+TEST(DrawList, RedrawingTheChangedAreasGivesTheWholeRedrawsPicture) {
+    SoftwarePicture partly, whole;
+    ASSERT_TRUE(partly.ok() && whole.ok()) << SDL_GetError();
+    std::mt19937 random(18);
+    const auto number = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    const auto byte = [&] { return static_cast<Uint8>(random() % 256); };
+    std::vector<SDL_Texture*> partlyTextures, wholeTextures;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Color a{byte(), byte(), byte(), static_cast<Uint8>(i * 80 + 15)}, b{byte(), byte(), byte(), 255};
+        partlyTextures.push_back(partly.MakeTexture(a, b));
+        wholeTextures.push_back(whole.MakeTexture(a, b));
+    }
+    const auto randomSprite = [&] {
+        return Sprite{number(-10, 210), number(-10, 110), number(4, 60), number(0, 3.2f),
+                      {byte(), byte(), byte(), static_cast<Uint8>(random() % 2 ? 255 : byte())},
+                      static_cast<int>(random() % 4), random() % 4 == 0};
+    };
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < 30; ++i) sprites.push_back(randomSprite());
+    DrawList shown, next, wholeList;
+    Record(shown, sprites, partlyTextures);
+    partly.Draw(shown);
+    for (int frame = 0; frame < 60 && !HasFailure(); ++frame) {
+        for (int edits = 1 + static_cast<int>(random() % 3); edits > 0; --edits) {
+            const std::size_t i = random() % sprites.size();
+            switch (random() % 5) {
+            case 0: sprites[i].x += number(-8, 8), sprites[i].y += number(-8, 8); break;
+            case 1: sprites[i].tint.a = byte(); break;
+            case 2: sprites.insert(sprites.begin() + static_cast<std::ptrdiff_t>(i), randomSprite()); break;
+            case 3: if (sprites.size() > 5) sprites.erase(sprites.begin() + static_cast<std::ptrdiff_t>(i)); break;
+            case 4: std::swap(sprites[i], sprites[random() % sprites.size()]); break;
+            }
+        }
+        Record(next, sprites, partlyTextures);
+        const auto areas = ChangedAreas(shown, next, {}, kWhole);
+        partly.Draw(next, &areas);
+        Record(wholeList, sprites, wholeTextures);
+        whole.Draw(wholeList);
+        EXPECT_EQ(partly.Pixels(), whole.Pixels()) << "frame " << frame;
+        std::swap(shown, next);
+    }
 }
 
 #endif

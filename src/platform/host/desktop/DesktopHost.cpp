@@ -7,17 +7,16 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "app/Toast.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "host/FramePacer.h"
 #include "host/desktop/EventTranslator.h"
 #include "host/desktop/FontLibrary.h"
+#include "host/desktop/FreshTextures.h"
 #include "host/desktop/Letterbox.h"
 #include "host/desktop/SceneRenderer.h"
 #include "host/desktop/TextureCache.h"
-#include "host/desktop/ToastPainter.h"
 #include "host/desktop/MixerAudioDevice.h"
 #include "media/AudioSystem.h"
 #include "media/PngCodec.h"
@@ -106,10 +105,11 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOpti
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(host->renderer_, SDL_BLENDMODE_BLEND);
-    host->textures_ = std::make_unique<TextureCache>(host->renderer_);
-    host->fonts_ = std::make_unique<FontLibrary>(host->renderer_);
-    host->scene_ = std::make_unique<SceneRenderer>(host->renderer_, *host->textures_, *host->fonts_);
-    host->toast_ = std::make_unique<ToastPainter>(host->renderer_, *host->fonts_);
+    host->fresh_ = std::make_unique<FreshTextures>();
+    host->textures_ = std::make_unique<TextureCache>(host->renderer_, *host->fresh_);
+    host->fonts_ = std::make_unique<FontLibrary>(host->renderer_, *host->fresh_);
+    host->scene_ =
+        std::make_unique<SceneRenderer>(host->renderer_, *host->textures_, *host->fonts_, *host->fresh_, kBars);
     host->events_ = std::make_unique<EventTranslator>(device);
     if (host->fonts_->available()) {
         FontLibrary* fonts = host->fonts_.get();
@@ -148,9 +148,9 @@ DesktopHost::~DesktopHost() {
     auto& audio = device_.world().Service<media::AudioSystem>();
     if (mixer_ && &audio.device() == mixer_) audio.SetDevice(nullptr);
     scene_.reset();
-    toast_.reset();
     fonts_.reset();
     textures_.reset();
+    fresh_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlStarted_) StopSdl();
@@ -173,6 +173,11 @@ void DesktopHost::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         // Shown, exposed, resized, moved: what the window shows may be gone.
         if (event.type == SDL_WINDOWEVENT) windowEvent_ = true;
+        // The driver lost its textures, the kept picture among them.
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            windowEvent_ = true;
+            scene_->Invalidate();
+        }
         if (options_.liveInput) events_->Handle(event, box, pixelRatio);
     }
 }
@@ -180,9 +185,9 @@ void DesktopHost::PumpEvents() {
 double DesktopHost::Now() const { return static_cast<double>(device_.world().clock().ticks) * engine::Time::kStep; }
 
 void DesktopHost::Draw() {
-    const Letterbox box = CurrentLetterbox();
-    scene_->Record(box);
-    Paint(box);
+    scene_->Invalidate();
+    scene_->Record(CurrentLetterbox(), Now());
+    Paint();
 }
 
 void DesktopHost::DrawAndPresent() {
@@ -196,33 +201,21 @@ void DesktopHost::Present() {
 }
 
 bool DesktopHost::PresentIfChanged() {
-    const Letterbox box = CurrentLetterbox();
-    scene_->Record(box);
-    if (!scene_->changed() && !windowEvent_ && box == shownBox_ && SameToast(app::Toast::Current().VisibleAt(Now())))
-        return false;
-    Paint(box);
+    scene_->Record(CurrentLetterbox(), Now());
+    if (!scene_->changed() && !windowEvent_) return false;
+    Paint();
     Present();
     return true;
 }
 
-bool DesktopHost::SameToast(const std::optional<app::Toast::Visible>& toast) const {
-    if (!toast || !shownToast_) return !toast && !shownToast_;
-    return toast->text == shownToast_->text && toast->alpha == shownToast_->alpha;
-}
-
-void DesktopHost::Paint(const Letterbox& box) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(renderer_);
+void DesktopHost::Paint() {
     scene_->Submit();
-    const double now = Now();
-    toast_->Draw(box, now);
     fonts_->EndFrame();
     textures_->Sweep();
-    shownBox_ = box;
-    shownToast_ = app::Toast::Current().VisibleAt(now);
     windowEvent_ = false;
 }
+
+std::uint64_t DesktopHost::framesPartlyRedrawn() const { return scene_->framesPartlyDrawn(); }
 
 std::size_t DesktopHost::textureBytes() const { return textures_->bytes() + fonts_->bytes(); }
 
@@ -237,7 +230,7 @@ std::shared_ptr<media::Texture> DesktopHost::ReadFrame() {
     const Letterbox box = CurrentLetterbox();
     auto frame = std::make_shared<media::Texture>(box.width(), box.height());
     const SDL_Rect area{box.x(), box.y(), box.width(), box.height()};
-    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, frame->pixels().data(), box.width() * 4) != 0)
+    if (!scene_->ReadPicture(area, frame->pixels().data(), box.width() * 4))
         engine::LogError("desktop: cannot read the frame: ", SDL_GetError());
     // The window has no alpha: the picture is opaque.
     for (std::size_t i = 3; i < frame->pixels().size(); i += 4) frame->pixels()[i] = 255;

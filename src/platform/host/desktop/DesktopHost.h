@@ -5,10 +5,12 @@
 // SDL2_mixer when an audio device opens (else the World keeps its silent one).
 //
 // A frame is drawn and shown only when it would look different from the one
-// on screen: the scene's draw list changed (SceneRenderer.h), or the toast,
-// the window's size, or a window event (exposed, shown, resized) says the
-// shown picture may be gone. Otherwise the frame costs the recording of the
-// draw list and nothing of the renderer's. redrawAlways draws every frame.
+// on screen: the draw list of the scene and the toast changed
+// (SceneRenderer.h), or the window's size, or a window event (exposed,
+// shown, resized) says the shown picture may be gone. Otherwise the frame
+// costs the recording of the draw list and nothing of the renderer's. Only
+// the areas that changed are redrawn. redrawAlways draws every frame, in
+// full.
 //
 // Two ways to drive it:
 //  - a player: Run() steps the device on the real clock and feeds it the
@@ -32,7 +34,6 @@
 #include <optional>
 #include <string>
 
-#include "app/Toast.h"
 #include "host/Device.h"
 #include "host/desktop/Letterbox.h"
 #include "media/Texture.h"
@@ -44,10 +45,10 @@ namespace host {
 
 class EventTranslator;
 class FontLibrary;
+class FreshTextures;
 class MixerAudioDevice;
 class SceneRenderer;
 class TextureCache;
-class ToastPainter;
 
 struct DesktopOptions {
     // 0: a phone's shape, 90% of the screen's usable height.
@@ -83,48 +84,45 @@ public:
 
     // The canvas area of the current state, drawn and shown in the window.
     std::shared_ptr<media::Texture> CaptureFrame();
-    // The canvas area as the window shows it, nothing drawn. Only the
-    // software renderer keeps the shown picture; with others the result is
-    // undefined.
+    // The canvas area as the window shows it, nothing drawn: the picture
+    // that the renderer keeps and copies to the window.
     std::shared_ptr<media::Texture> ReadFrame();
     bool SaveScreenshot(const std::string& path);
 
-    // Draws the current state into the window's back buffer.
+    // Draws the current state in full into the window's back buffer.
     void Draw();
     // Draw(), then shows the back buffer.
     void DrawAndPresent();
-    // DrawAndPresent() when the frame differs from the one shown; true when
-    // it did.
+    // Redraws what changed and shows it, when the frame differs from the one
+    // shown; true when it did.
     bool PresentIfChanged();
 
     // What the host's textures hold: sprites' and drawn strings'.
     std::size_t textureBytes() const;
     // Frames shown in the window so far, pictures taken included.
     std::uint64_t framesPresented() const { return framesPresented_; }
+    // Of those, the frames whose scene was redrawn only where it changed.
+    std::uint64_t framesPartlyRedrawn() const;
 
 private:
     DesktopHost(Device& device, const DesktopOptions& options);
     Letterbox CurrentLetterbox() const;
     double Now() const;  // unscaled seconds, as the toast runs
-    bool SameToast(const std::optional<app::Toast::Visible>& toast) const;
-    // The recorded scene and the toast into the back buffer.
-    void Paint(const Letterbox& box);
+    // The recorded frame into the back buffer.
+    void Paint();
     void Present();
 
     Device& device_;
     DesktopOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<FreshTextures> fresh_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<SceneRenderer> scene_;
-    std::unique_ptr<ToastPainter> toast_;
     std::unique_ptr<EventTranslator> events_;
     MixerAudioDevice* mixer_ = nullptr;  // owned by the World's audio system
     int renderHandler_ = -1;
-    // What the window shows.
-    Letterbox shownBox_;
-    std::optional<app::Toast::Visible> shownToast_;
     bool windowEvent_ = true;
     std::uint64_t framesPresented_ = 0;
     bool sdlStarted_ = false;

@@ -1,34 +1,73 @@
 #include "host/desktop/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace host {
+namespace {
+// FNV-1a, continued from `h`.
+std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    return h;
+}
+constexpr std::uint64_t kSeed = 14695981039346656037ull;
+
+bool NoClip(const SDL_Rect& clip) { return clip.w < 0; }
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// A pixel more on every side than the corners reach: what the rasteriser
+// may touch.
+int Outward(float v, bool up) {
+    const float limit = 1e6f;
+    const float clamped = std::isfinite(v) ? std::clamp(v, -limit, limit) : (up ? limit : -limit);
+    return static_cast<int>(up ? std::ceil(clamped) + 1 : std::floor(clamped) - 1);
+}
+}  // namespace
 
 void DrawList::Clear() {
-    clip_ = {};
+    clip_ = {0, 0, -1, -1};
     commands_.clear();
     vertices_.clear();
     indices_.clear();
 }
 
-void DrawList::SetClip(const SDL_Rect* clip) {
-    Command c;
-    if (clip) c.clipX = clip->x, c.clipY = clip->y, c.clipW = clip->w, c.clipH = clip->h;
-    if (c == clip_) return;
-    clip_ = c;
-    commands_.push_back(c);
+void DrawList::SetClip(const SDL_Rect* clip) { clip_ = clip ? *clip : SDL_Rect{0, 0, -1, -1}; }
+
+bool DrawList::Place(Command& c, float x0, float y0, float x1, float y1) const {
+    c.clip = clip_;
+    SDL_Rect bounds{Outward(x0, false), Outward(y0, false), 0, 0};
+    bounds.w = Outward(x1, true) - bounds.x;
+    bounds.h = Outward(y1, true) - bounds.y;
+    if (!NoClip(clip_) && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return false;
+    c.bounds = bounds;
+    std::uint64_t h = Mix(kSeed, &c.kind, sizeof c.kind);
+    h = Mix(h, &c.texture, sizeof c.texture);
+    h = Mix(h, &c.clip, sizeof c.clip);
+    c.hash = h;
+    return true;
 }
 
 void DrawList::AddTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                             const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
     Command c;
     c.kind = Kind::Triangles;
     c.texture = texture;
+    if (!Place(c, x0, y0, x1, y1)) return;
     c.firstVertex = vertices_.size();
     c.vertexCount = vertices.size();
     c.firstIndex = indices_.size();
     c.indexCount = indices.size();
+    c.hash = Mix(Mix(c.hash, vertices.data(), vertices.size() * sizeof(SDL_Vertex)), indices.data(),
+                 indices.size() * sizeof(int));
     commands_.push_back(c);
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
@@ -38,43 +77,61 @@ void DrawList::AddCopy(SDL_Texture* texture, SDL_FRect where, SDL_Color tint) {
     Command c;
     c.kind = Kind::Copy;
     c.texture = texture;
+    if (!Place(c, where.x, where.y, where.x + where.w, where.y + where.h)) return;
     c.x = where.x, c.y = where.y, c.w = where.w, c.h = where.h;
     c.r = tint.r, c.g = tint.g, c.b = tint.b, c.a = tint.a;
+    c.hash = Mix(Mix(c.hash, &where, sizeof where), &tint, sizeof tint);
     commands_.push_back(c);
 }
 
-void DrawList::Submit(SDL_Renderer* renderer) const {
+void DrawList::Submit(SDL_Renderer* renderer, const SDL_Rect* area) const {
+    SDL_Rect current{0, 0, -1, -1};
     SDL_RenderSetClipRect(renderer, nullptr);
     for (const Command& c : commands_) {
-        switch (c.kind) {
-        case Kind::Clip: {
-            const SDL_Rect clip{c.clipX, c.clipY, c.clipW, c.clipH};
-            SDL_RenderSetClipRect(renderer, c.clipW < 0 ? nullptr : &clip);
-            break;
+        SDL_Rect clip = c.clip;
+        if (area) {
+            if (!SDL_HasIntersection(&c.bounds, area)) continue;
+            // The bounds lie within the clip, so this is not empty.
+            clip = *area;
+            if (!NoClip(c.clip)) SDL_IntersectRect(&c.clip, area, &clip);
         }
-        case Kind::Triangles:
-            SDL_RenderGeometry(renderer, c.texture, &vertices_[c.firstVertex], static_cast<int>(c.vertexCount),
-                               &indices_[c.firstIndex], static_cast<int>(c.indexCount));
-            break;
-        case Kind::Copy: {
-            const SDL_FRect where{c.x, c.y, c.w, c.h};
-            SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(c.texture, c.a);
-            SDL_RenderCopyF(renderer, c.texture, nullptr, &where);
-            SDL_SetTextureColorMod(c.texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(c.texture, 255);
-            break;
+        if (!SameRect(clip, current)) {
+            current = clip;
+            SDL_RenderSetClipRect(renderer, NoClip(clip) ? nullptr : &clip);
         }
-        }
+        Draw(renderer, c);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-bool DrawList::operator==(const DrawList& other) const {
+void DrawList::Draw(SDL_Renderer* renderer, const Command& c) const {
+    if (c.kind == Kind::Triangles) {
+        SDL_RenderGeometry(renderer, c.texture, &vertices_[c.firstVertex], static_cast<int>(c.vertexCount),
+                           &indices_[c.firstIndex], static_cast<int>(c.indexCount));
+        return;
+    }
+    const SDL_FRect where{c.x, c.y, c.w, c.h};
+    SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(c.texture, c.a);
+    SDL_RenderCopyF(renderer, c.texture, nullptr, &where);
+    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.texture, 255);
+}
+
+bool DrawList::Same(std::size_t i, const DrawList& other, std::size_t j) const {
+    const Command& a = commands_[i];
+    const Command& b = other.commands_[j];
+    if (a.hash != b.hash || a.kind != b.kind || a.texture != b.texture || !SameRect(a.clip, b.clip)) return false;
+    if (a.kind == Kind::Copy)
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.r == b.r && a.g == b.g && a.b == b.b &&
+               a.a == b.a;
     // Vertices are compared bit for bit: the same bits draw the same pixels.
-    return commands_ == other.commands_ && indices_ == other.indices_ && vertices_.size() == other.vertices_.size() &&
-           (vertices_.empty() ||
-            std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0);
+    return a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
+           std::memcmp(&vertices_[a.firstVertex], &other.vertices_[b.firstVertex],
+                       a.vertexCount * sizeof(SDL_Vertex)) == 0 &&
+           std::equal(indices_.begin() + static_cast<std::ptrdiff_t>(a.firstIndex),
+                      indices_.begin() + static_cast<std::ptrdiff_t>(a.firstIndex + a.indexCount),
+                      other.indices_.begin() + static_cast<std::ptrdiff_t>(b.firstIndex));
 }
 
 }  // namespace host

@@ -1,13 +1,16 @@
 #pragma once
-// One frame's drawing, recorded before any of it reaches the renderer: clip
-// changes, textured triangles and tinted texture copies, in order, each
-// played as one call. Two lists that compare equal draw the same picture
-// from the same textures (the textures' contents are the caller's to watch),
-// so a frame whose list equals the one on screen need not be drawn again.
+// One frame's drawing, recorded before any of it reaches the renderer:
+// textured triangles and tinted texture copies, in order, each with the clip
+// in force when it was added and the output pixels it can touch (its bounds,
+// clipped). Commands that draw nothing are dropped. Two commands that are
+// Same() draw the same pixels from the same textures (the textures' contents
+// are the caller's to watch), so where two lists agree the picture does too
+// (ChangedAreas.h).
 
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace host {
@@ -15,30 +18,40 @@ namespace host {
 class DrawList {
 public:
     void Clear();
-    // Null: the whole output. A clip equal to the current one adds nothing.
+    // Null: the whole output. Applies to the commands added after it.
     void SetClip(const SDL_Rect* clip);
     void AddTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     // The whole texture into `where`, its colour multiplied by `tint`.
     void AddCopy(SDL_Texture* texture, SDL_FRect where, SDL_Color tint);
 
-    void Submit(SDL_Renderer* renderer) const;
+    // Every command, or only those that reach into `area`, clipped to it.
+    void Submit(SDL_Renderer* renderer, const SDL_Rect* area = nullptr) const;
 
-    bool operator==(const DrawList& other) const;
+    std::size_t size() const { return commands_.size(); }
+    SDL_Rect Bounds(std::size_t i) const { return commands_[i].bounds; }
+    SDL_Texture* TextureOf(std::size_t i) const { return commands_[i].texture; }
+    bool Same(std::size_t i, const DrawList& other, std::size_t j) const;
 
 private:
-    enum class Kind { Clip, Triangles, Copy };
+    enum class Kind { Triangles, Copy };
     struct Command {
-        Kind kind = Kind::Clip;
+        Kind kind = Kind::Triangles;
         SDL_Texture* texture = nullptr;
-        // Clip: the rectangle (w < 0: none). Copy: the target and the tint.
-        int clipX = 0, clipY = 0, clipW = -1, clipH = -1;
+        SDL_Rect clip{0, 0, -1, -1};  // w < 0: none
+        SDL_Rect bounds{};
+        // Copy: the target and the tint.
         float x = 0, y = 0, w = 0, h = 0;
         Uint8 r = 255, g = 255, b = 255, a = 255;
         // Triangles: where their vertices and indices start, and how many.
         std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-        bool operator==(const Command&) const = default;
+        // Of everything but the offsets: unequal hashes, different commands.
+        std::uint64_t hash = 0;
     };
-    Command clip_;  // the clip in force at the end of the list
+    // The command's bounds clipped, and false when nothing is left.
+    bool Place(Command& c, float x0, float y0, float x1, float y1) const;
+    void Draw(SDL_Renderer* renderer, const Command& c) const;
+
+    SDL_Rect clip_{0, 0, -1, -1};
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;  // relative to their command's first vertex

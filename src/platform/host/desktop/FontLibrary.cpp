@@ -40,7 +40,7 @@ const std::string& FontLibrary::PathOf(Face face) const {
     return regularPath_;
 }
 
-FontLibrary::FontLibrary(SDL_Renderer* renderer) : renderer_(renderer) {
+FontLibrary::FontLibrary(SDL_Renderer* renderer, FreshTextures& fresh) : renderer_(renderer), fresh_(fresh) {
     regularPath_ = FindFont("DejaVuSans.ttf");
     boldPath_ = FindFont("DejaVuSans-Bold.ttf");
     if (boldPath_.empty()) boldPath_ = regularPath_;
@@ -113,7 +113,7 @@ FontLibrary::Rendered FontLibrary::Render(const std::string& text, const std::st
     if (entry.rendered.texture) {
         SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
         bytes_ += BytesOf(entry.rendered);
-        ++drawn_;
+        fresh_.Add(entry.rendered.texture);
     }
     return entry.rendered;
 }

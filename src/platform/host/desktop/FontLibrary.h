@@ -4,26 +4,26 @@
 // "Devanagari" Lohit Devanagari, for Hindi and Marathi), the measuring that
 // ui::Text asks for, and the drawn strings, cached by text, face, size,
 // alignment and wrap width. Strings are drawn white; the renderer tints them.
-// Counts the bytes its strings' textures hold (4 a pixel) and the strings it
-// has drawn.
+// Counts the bytes its strings' textures hold (4 a pixel) and tells `fresh`
+// what it makes.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 #include "engine/Math.h"
+#include "host/desktop/FreshTextures.h"
 
 namespace host {
 
 class FontLibrary {
 public:
-    explicit FontLibrary(SDL_Renderer* renderer);
+    FontLibrary(SDL_Renderer* renderer, FreshTextures& fresh);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -45,7 +45,6 @@ public:
     void EndFrame();
 
     std::size_t bytes() const { return bytes_; }
-    std::uint64_t drawn() const { return drawn_; }
 
 private:
     enum class Face { Regular, Bold, Devanagari };
@@ -59,11 +58,11 @@ private:
         bool used = true;
     };
     SDL_Renderer* renderer_;
+    FreshTextures& fresh_;
     std::string regularPath_, boldPath_, devanagariPath_;
     std::map<std::pair<Face, int>, TTF_Font*> fonts_;
     std::map<Key, Entry> strings_;
     std::size_t bytes_ = 0;
-    std::uint64_t drawn_ = 0;
 };
 
 }  // namespace host

@@ -9,15 +9,22 @@
 // its current frame in the object's image. A playing ParticleSystem throws
 // soft sparks from its object's centre. Rotation and scale come from the
 // world matrices; RectMask2D clips descendants; nothing is drawn in the bars
-// outside the canvas. The immediate-mode GUI's list is drawn last, on top.
+// outside the canvas. The immediate-mode GUI's list is drawn on top, and
+// the toast last.
 //
 // A frame is first recorded (Record: the draw list, with the textures it
-// needs uploaded), then submitted to the renderer; changed() tells whether
-// the recorded frame differs from the one submitted last, so that an
-// unchanged frame need not be drawn at all.
+// needs uploaded, and the areas where it differs from the one shown,
+// ChangedAreas.h), then submitted. The picture is kept in a target texture
+// the size of the output, so that a submit redraws only the changed areas
+// (everything reaching into them, in order, clipped to them) and then copies
+// the whole picture to the output; changed() is false when there is nothing
+// to redraw, and an unchanged frame need not be drawn at all. SDL's software
+// renderer samples a scaled sprite differently when it is clipped, so there
+// a changed frame is redrawn whole.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,8 +33,10 @@
 #include "engine/Math.h"
 #include "host/desktop/DrawList.h"
 #include "host/desktop/FontLibrary.h"
+#include "host/desktop/FreshTextures.h"
 #include "host/desktop/Letterbox.h"
 #include "host/desktop/TextureCache.h"
+#include "host/desktop/ToastPainter.h"
 
 namespace engine {
 class GameObject;
@@ -49,12 +58,27 @@ namespace host {
 
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, FontLibrary& fonts)
-        : renderer_(renderer), textures_(textures), fonts_(fonts) {}
+    // `background`: the colour where nothing is drawn.
+    SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, FontLibrary& fonts, FreshTextures& fresh,
+                  SDL_Color background);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    void Record(const Letterbox& box);
-    bool changed() const { return changed_; }
+    // `now`: unscaled seconds, as the toast runs.
+    void Record(const Letterbox& box, double now);
+    bool changed() const { return !areas_.empty(); }
+    // Draws the changed areas into the kept picture and copies it to the
+    // output.
     void Submit();
+    // The next frame is drawn in full (the kept picture may be gone).
+    void Invalidate();
+    // `area` of the kept picture (of the output when there is none) as
+    // RGBA bytes; false when it cannot be read.
+    bool ReadPicture(SDL_Rect area, void* pixels, int pitch);
+
+    // Frames submitted so far whose scene was redrawn only in part.
+    std::uint64_t framesPartlyDrawn() const { return framesPartlyDrawn_; }
 
 private:
     struct Uv {
@@ -77,14 +101,25 @@ private:
                  SDL_Texture* texture, engine::Color color);
     // False when the object is clipped away entirely (the list's clip is set).
     bool ApplyClip(const engine::GameObject& object);
+    // The kept picture at the output's size; false when it cannot be made.
+    bool KeepPicture(int width, int height);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     FontLibrary& fonts_;
+    FreshTextures& fresh_;
+    SDL_Color background_;
+    ToastPainter toast_;
+    bool redrawsInPart_;
     Letterbox box_;
     DrawList list_;
     DrawList shown_;
-    bool changed_ = true;
+    Letterbox shownBox_;
+    bool redrawAll_ = true;
+    std::vector<SDL_Rect> areas_;
+    SDL_Texture* picture_ = nullptr;
+    int pictureWidth_ = 0, pictureHeight_ = 0;
+    std::uint64_t framesPartlyDrawn_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::shared_ptr<media::Texture> spark_;

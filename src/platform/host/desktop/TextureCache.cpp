@@ -27,7 +27,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const media::Texture>& text
     }
     entry.bytes = BytesOf(texture->width(), texture->height());
     bytes_ += entry.bytes;
-    ++uploads_;
+    fresh_.Add(entry.texture);
     SDL_UpdateTexture(entry.texture, nullptr, texture->pixels().data(), texture->width() * 4);
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
@@ -42,7 +42,7 @@ SDL_Texture* TextureCache::White() {
             SDL_UpdateTexture(white_, nullptr, &pixel, 4);
             SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
             bytes_ += BytesOf(1, 1);
-            ++uploads_;
+            fresh_.Add(white_);
         }
     }
     return white_;

@@ -1,7 +1,7 @@
 #pragma once
 // The GPU copies of textures: uploaded on first use and again when a
 // texture's revision changes; dropped when the texture is gone. Counts the
-// bytes it holds (4 a pixel) and the uploads it has made.
+// bytes it holds (4 a pixel) and tells `fresh` what it makes.
 
 #include <SDL.h>
 
@@ -10,13 +10,14 @@
 #include <map>
 #include <memory>
 
+#include "host/desktop/FreshTextures.h"
 #include "media/Texture.h"
 
 namespace host {
 
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    TextureCache(SDL_Renderer* renderer, FreshTextures& fresh) : renderer_(renderer), fresh_(fresh) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -29,7 +30,6 @@ public:
     void Sweep();
 
     std::size_t bytes() const { return bytes_; }
-    std::uint64_t uploads() const { return uploads_; }
 
 private:
     struct Entry {
@@ -40,10 +40,10 @@ private:
     };
     void Release(Entry& entry);
     SDL_Renderer* renderer_;
+    FreshTextures& fresh_;
     std::map<const media::Texture*, Entry> entries_;
     SDL_Texture* white_ = nullptr;
     std::size_t bytes_ = 0;
-    std::uint64_t uploads_ = 0;
 };
 
 }  // namespace host

@@ -17,9 +17,10 @@ constexpr SDL_Color kPlate{40, 40, 40, 230};
 constexpr int kCornerSteps = 8;
 }  // namespace
 
-void ToastPainter::Draw(const Letterbox& box, double now) {
+void ToastPainter::Record(DrawList& list, const Letterbox& box, double now) {
     const auto toast = app::Toast::Current().VisibleAt(now);
     if (!toast || toast->text.empty() || !fonts_.available()) return;
+    list.SetClip(nullptr);
     const float scale = box.scale();
     const int pixelSize = std::max(1, static_cast<int>(std::lround(kFontSize * scale)));
     const int wrap = static_cast<int>(box.canvas().x * kMaxWidthShare * scale - 2 * kPaddingX * scale);
@@ -29,15 +30,14 @@ void ToastPainter::Draw(const Letterbox& box, double now) {
     const engine::Vector2 bottomCentre = box.CanvasToOutput({box.canvas().x / 2, box.canvas().y * kLiftShare});
     const SDL_FRect plate{bottomCentre.x - w / 2, bottomCentre.y - h, w, h};
     const auto alpha = [&](Uint8 a) { return static_cast<Uint8>(std::lround(a * toast->alpha)); };
-    FillRoundedRect(plate, std::min(h / 2, kPaddingY * 2 * scale), {kPlate.r, kPlate.g, kPlate.b, alpha(kPlate.a)});
+    FillRoundedRect(list, plate, std::min(h / 2, kPaddingY * 2 * scale),
+                    {kPlate.r, kPlate.g, kPlate.b, alpha(kPlate.a)});
     const SDL_FRect where{plate.x + kPaddingX * scale, plate.y + kPaddingY * scale, static_cast<float>(text.width),
                           static_cast<float>(text.height)};
-    SDL_SetTextureColorMod(text.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(text.texture, alpha(255));
-    SDL_RenderCopyF(renderer_, text.texture, nullptr, &where);
+    list.AddCopy(text.texture, where, {255, 255, 255, alpha(255)});
 }
 
-void ToastPainter::FillRoundedRect(SDL_FRect r, float radius, SDL_Color color) {
+void ToastPainter::FillRoundedRect(DrawList& list, SDL_FRect r, float radius, SDL_Color color) {
     vertices_.clear();
     indices_.clear();
     const SDL_FPoint centre{r.x + r.w / 2, r.y + r.h / 2};
@@ -55,8 +55,7 @@ void ToastPainter::FillRoundedRect(SDL_FRect r, float radius, SDL_Color color) {
         }
     const int outline = static_cast<int>(vertices_.size()) - 1;
     for (int i = 1; i <= outline; ++i) indices_.insert(indices_.end(), {0, i, i % outline + 1});
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    list.AddTriangles(nullptr, vertices_, indices_);
 }
 
 }  // namespace host
