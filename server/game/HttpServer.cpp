@@ -1,6 +1,7 @@
 #include "HttpServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <stdexcept>
 
@@ -45,8 +46,18 @@ HttpServer::HttpServer(const std::string& host, int port, int threads, double ra
     // A reply's header and body go out in separate writes; without this a kept-alive
     // client waits for the delayed acknowledgement of the first.
     server_->set_tcp_nodelay(true);
+    // The library listens with a queue of 5, too short for a crowd of clients
+    // connecting at once: the listening socket is caught here and given the
+    // system's longest queue once bound.
+    socket_t listening = INVALID_SOCKET;
+    server_->set_socket_options([&listening](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
     port_ = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
-    if (port_ <= 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+    if (port_ <= 0 || ::listen(listening, SOMAXCONN) != 0)
+        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+    server_->set_socket_options(httplib::default_socket_options);
 }
 
 HttpServer::~HttpServer() = default;

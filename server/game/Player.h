@@ -34,7 +34,8 @@ struct Player {
     // for a hascount report, and when it came.
     int presenceMode = 0;
     std::int64_t presenceMicros = 0;
-    // The latest time of a signed request accepted (SignatureTimes).
+    // The latest signed time accepted ahead of the server's clock: the floor of
+    // the player's times after a restart (SignatureTimes).
     std::int64_t lastSignedMicros = 0;
     // The daily-reward streak: the day number of the last collect (0: never)
     // and its UTC day (days since 1970-01-01).

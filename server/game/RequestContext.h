@@ -23,11 +23,12 @@ struct RequestContext {
     SignatureTimes& signatureTimes;
 
     // A player who has a key must have signed the request (403 otherwise);
-    // true when it was signed. Its time is then stored as the player's last.
+    // true when it was signed. A time ahead of the clock is stored as the
+    // player's mark, in the request's transaction.
     bool Authenticate(Player& player, std::string_view signedBody) const {
         if (player.key.empty()) return false;
-        RequestSignature::Verify(request, signedBody, player, nowMicros, signatureTimes);
-        store.SaveSignedTime(player);
+        if (RequestSignature::Verify(request, signedBody, player, nowMicros, signatureTimes))
+            store.SaveSignedTime(player);
         return true;
     }
     bool Authenticate(Player& player) const { return Authenticate(player, request.body); }

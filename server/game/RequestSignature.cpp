@@ -4,7 +4,6 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "RequestError.h"
@@ -51,7 +50,7 @@ std::string RequestSignature::Sha256Hex(std::string_view data) {
     return Hex(digest, length);
 }
 
-void RequestSignature::Verify(const Request& request, std::string_view signedBody, Player& player,
+bool RequestSignature::Verify(const Request& request, std::string_view signedBody, Player& player,
                               std::int64_t nowMicros, SignatureTimes& times) {
     if (request.time.empty() || request.signature.empty()) throw RequestError(403, "the request is not signed");
     const auto time = UnixTime::ParseMicros(request.time);
@@ -61,7 +60,9 @@ void RequestSignature::Verify(const Request& request, std::string_view signedBod
         throw RequestError(403, "the signature is wrong");
     if (!times.Take(player.id, *time, player.lastSignedMicros, nowMicros))
         throw RequestError(403, "the request time was taken already");
-    player.lastSignedMicros = std::max(player.lastSignedMicros, *time);
+    if (!SignatureTimes::NeedsStoring(*time, nowMicros) || *time <= player.lastSignedMicros) return false;
+    player.lastSignedMicros = *time;
+    return true;
 }
 
 void RequestSignature::VerifyHash(const std::string& hash, const std::string& value, const Player& player) {

@@ -30,8 +30,9 @@ public:
     static std::string Sha256Hex(std::string_view data);
 
     // Throws 403 unless `request` is signed by `player` with a time not taken
-    // yet; then records its time in `times` and, when newer, in `player`.
-    static void Verify(const Request& request, std::string_view signedBody, Player& player, std::int64_t nowMicros,
+    // yet; then records its time in `times`. True when the time must be stored
+    // as the player's mark (SignatureTimes::NeedsStoring): it is in `player` then.
+    static bool Verify(const Request& request, std::string_view signedBody, Player& player, std::int64_t nowMicros,
                        SignatureTimes& times);
     // The client's own `hash` member: lower-case hex SHA-1 of value + key. Throws 403 when it differs.
     static void VerifyHash(const std::string& hash, const std::string& value, const Player& player);

@@ -1,16 +1,21 @@
 #include "SignatureTimes.h"
 
+#include <algorithm>
+
 #include "RequestSignature.h"
 
 namespace game {
 
-bool SignatureTimes::Take(std::int64_t playerId, std::int64_t micros, std::int64_t lastMicros,
+bool SignatureTimes::Take(std::int64_t playerId, std::int64_t micros, std::int64_t storedMark,
                           std::int64_t nowMicros) {
-    if (micros <= lastMicros && micros <= startMicros_) return false;
     std::lock_guard lock(mutex_);
-    std::set<std::int64_t>& times = taken_[playerId];
-    times.erase(times.begin(), times.lower_bound(nowMicros - RequestSignature::kMaxSkewMicros));
-    return times.insert(micros).second;
+    // The stored mark counts only at first sight: later marks are this run's own
+    // times, which the list itself keeps.
+    auto [entry, isNew] = taken_.try_emplace(playerId, Taken{std::max(startMicros_, storedMark + 1), {}});
+    Taken& taken = entry->second;
+    if (micros < taken.earliestMicros) return false;
+    taken.times.erase(taken.times.begin(), taken.times.lower_bound(nowMicros - RequestSignature::kMaxSkewMicros));
+    return taken.times.insert(micros).second;
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #pragma once
 // The storage in one SQLite file: opened (and brought to the latest schema)
-// once; each transaction runs alone, as BEGIN IMMEDIATE ... COMMIT.
+// once; each transaction runs alone, as BEGIN IMMEDIATE ... COMMIT. The
+// leaderboard order is kept in memory beside it, in step with every commit.
 
 #include <mutex>
 #include <string>
 
 #include "SqliteDatabase.h"
+#include "StandingOrder.h"
 #include "Storage.h"
 
 namespace game {
@@ -18,6 +20,7 @@ public:
 private:
     std::mutex mutex_;
     SqliteDatabase db_;
+    StandingOrder standings_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "SqliteTransaction.h"
 
 #include "SqliteDatabase.h"
+#include "StandingOrder.h"
 
 namespace game {
 namespace {
@@ -48,9 +49,11 @@ std::int64_t SqliteTransaction::AddPlayer(const Player& p) {
                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
         .Bind(p.uid, p.did, p.key, p.name, p.platform, p.country, p.language, p.loginType, p.coins)
         .Run();
-    auto& id = db_.Statement("SELECT last_insert_rowid()").Bind();
-    id.Step();
-    return id.Int(0);
+    auto& query = db_.Statement("SELECT last_insert_rowid()").Bind();
+    query.Step();
+    const std::int64_t id = query.Int(0);
+    standings_.Place(id, 0, 0);  // the statistics start at none
+    return id;
 }
 
 template <class... Values>
@@ -68,6 +71,7 @@ void SqliteTransaction::SaveStatistics(const Player& p) {
     const Statistics& s = p.statistics;
     Update(p, "matches = ?2, wins = ?3, losses = ?4, wins_2p = ?5, wins_3p = ?6, wins_4p = ?7", s.matches, s.wins,
            s.losses, s.wins2p, s.wins3p, s.wins4p);
+    standings_.Place(p.id, s.wins, s.losses);
 }
 
 void SqliteTransaction::SavePresence(const Player& p) {
@@ -127,15 +131,7 @@ std::vector<Player> SqliteTransaction::TopPlayers(int limit) {
     return players;
 }
 
-std::int64_t SqliteTransaction::Rank(const Player& p) {
-    // Three ranges of the standing index; one comparison of the three columns would scan the table.
-    auto& query = db_.Statement("SELECT (SELECT COUNT(*) FROM players WHERE -wins < ?1) + "
-                                "(SELECT COUNT(*) FROM players WHERE -wins = ?1 AND losses < ?2) + "
-                                "(SELECT COUNT(*) FROM players WHERE -wins = ?1 AND losses = ?2 AND id < ?3)")
-                      .Bind(-p.statistics.wins, p.statistics.losses, p.id);
-    query.Step();
-    return 1 + query.Int(0);
-}
+std::int64_t SqliteTransaction::Rank(const Player& p) { return standings_.Rank(p.id); }
 
 std::optional<Referral> SqliteTransaction::OneReferral(const std::string& column, const std::string& value) {
     auto& query =

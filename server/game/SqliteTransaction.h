@@ -1,5 +1,6 @@
 #pragma once
-// The storage operations of one transaction, as SQL on an open database.
+// The storage operations of one transaction, as SQL on an open database, and
+// the leaderboard order moved along with the statistics.
 
 #include "Storage.h"
 
@@ -7,10 +8,11 @@ namespace game {
 
 class SqliteDatabase;
 class SqliteStatement;
+class StandingOrder;
 
 class SqliteTransaction : public StorageTransaction {
 public:
-    explicit SqliteTransaction(SqliteDatabase& db) : db_(db) {}
+    SqliteTransaction(SqliteDatabase& db, StandingOrder& standings) : db_(db), standings_(standings) {}
 
     std::optional<Player> PlayerByUid(const std::string& uid) override;
     std::optional<Player> PlayerByDid(const std::string& did) override;
@@ -41,6 +43,7 @@ private:
     std::optional<Referral> OneReferral(const std::string& column, const std::string& value);
 
     SqliteDatabase& db_;
+    StandingOrder& standings_;
 };
 
 }  // namespace game

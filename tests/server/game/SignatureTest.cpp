@@ -81,16 +81,37 @@ TEST_F(Signatures, RequestsSentTogetherAreTakenInEitherOrderButEachTimeOnce) {
     EXPECT_EQ(CoinsAt(now + 2, "2").status, 403) << "replayed";
     EXPECT_EQ(h.Find("a")->lastSignedMicros, now + 2);
 
-    // A server started later takes an older time only when it is newer than
-    // the last one accepted: its list of taken times begins at its start.
+    // A server started later refuses every time from before its start and,
+    // up to the stored mark, the times taken ahead of the earlier run's clock:
+    // its list of taken times begins at its start.
+    EXPECT_EQ(CoinsAt(now + 20'000'000, "20").status, 200) << "a client 20 s ahead";
     ManualClock later;
     later.now = now + 10'000'000;
     GameServer restarted(h.storage, later, h.pictures, h.documentFolder);
     EXPECT_EQ(CoinsAt(now + 1, "1", &restarted).status, 403) << "captured before the restart";
-    EXPECT_EQ(CoinsAt(now + 3, "3", &restarted).status, 200);
-    EXPECT_EQ(CoinsAt(now + 11'000'000, "4", &restarted).status, 200);
-    EXPECT_EQ(CoinsAt(now + 10'500'000, "5", &restarted).status, 200) << "after the start, not taken yet";
-    EXPECT_EQ(h.Find("a")->coins, "5");
+    EXPECT_EQ(CoinsAt(now + 3, "3", &restarted).status, 403) << "before the start";
+    EXPECT_EQ(CoinsAt(now + 20'000'000, "20", &restarted).status, 403) << "captured ahead of the earlier clock";
+    EXPECT_EQ(CoinsAt(now + 19'000'000, "19", &restarted).status, 403) << "below the stored mark";
+    EXPECT_EQ(CoinsAt(now + 22'000'000, "22", &restarted).status, 200);
+    EXPECT_EQ(CoinsAt(now + 21'000'000, "21", &restarted).status, 200) << "above the mark, not taken yet";
+    EXPECT_EQ(CoinsAt(now + 21'000'000, "21", &restarted).status, 403) << "replayed";
+    EXPECT_EQ(h.Find("a")->coins, "21");
+}
+
+TEST_F(Signatures, OnlyATimeAheadOfTheClockIsStoredTheStartRefusesTheOthersAfterARestart) {
+    h.clock.now = now + 5'000'000;
+    EXPECT_EQ(CoinsAt(now + 4'000'000, "1").status, 200);
+    EXPECT_EQ(h.Find("a")->lastSignedMicros, 0) << "behind the clock";
+
+    ManualClock later;
+    later.now = now + 5'100'000;
+    GameServer restarted(h.storage, later, h.pictures, h.documentFolder);
+    EXPECT_EQ(CoinsAt(now + 4'000'000, "1", &restarted).status, 403) << "captured before the restart";
+    EXPECT_EQ(CoinsAt(now + 5'200'000, "2", &restarted).status, 200);
+    EXPECT_EQ(h.Find("a")->lastSignedMicros, now + 5'200'000) << "ahead of the clock";
+    EXPECT_EQ(CoinsAt(now + 5'150'000, "3", &restarted).status, 200) << "ahead, below the mark, not taken yet";
+    EXPECT_EQ(h.Find("a")->lastSignedMicros, now + 5'200'000);
+    EXPECT_EQ(h.Find("a")->coins, "3");
 }
 
 TEST_F(Signatures, TheKeyGoesOnlyToASignedRequest) {

@@ -56,6 +56,49 @@ TEST(Leaderboard, ShowsTenRowsAndTheOwnRankBelowThem) {
     EXPECT_EQ(reply["data"]["position"][0]["rank"], 12);
 }
 
+// The ranks come from an order kept beside the database: it must move with
+// each commit, stand still through a rollback, and be read back on opening.
+TEST(Leaderboard, RanksFollowCommitsOnlyAndAreReadBackOnOpening) {
+    fixtures::ScratchFolder folder;
+    const auto path = folder.File("game.sqlite3");
+    const auto setWins = [](StorageTransaction& store, const std::string& uid, int wins) {
+        auto player = *store.PlayerByUid(uid);
+        player.statistics.wins = wins;
+        store.SaveStatistics(player);
+        return player;
+    };
+    const auto ranks = [](SqliteStorage& storage) {
+        std::vector<std::int64_t> ranks;
+        storage.Transact([&](StorageTransaction& store) {
+            for (const char* uid : {"a", "b", "c"}) ranks.push_back(store.Rank(*store.PlayerByUid(uid)));
+        });
+        return ranks;
+    };
+    {
+        SqliteStorage storage(path);
+        storage.Transact([&](StorageTransaction& store) {
+            for (const char* uid : {"a", "b", "c"}) {
+                Player player;
+                player.uid = player.did = uid;
+                store.AddPlayer(player);
+            }
+            setWins(store, "c", 2);
+        });
+        EXPECT_EQ(ranks(storage), (std::vector<std::int64_t>{2, 3, 1}));
+        EXPECT_THROW(storage.Transact([&](StorageTransaction& store) {
+            const auto a = setWins(store, "a", 5);
+            EXPECT_EQ(store.Rank(a), 1) << "a transaction sees its own change";
+            throw std::runtime_error("refused");
+        }),
+                     std::runtime_error);
+        EXPECT_EQ(ranks(storage), (std::vector<std::int64_t>{2, 3, 1})) << "rolled back";
+        storage.Transact([&](StorageTransaction& store) { setWins(store, "b", 3); });
+        EXPECT_EQ(ranks(storage), (std::vector<std::int64_t>{3, 1, 2}));
+    }
+    SqliteStorage reopened(path);
+    EXPECT_EQ(ranks(reopened), (std::vector<std::int64_t>{3, 1, 2}));
+}
+
 class PlayersOnline : public ::testing::Test {
 protected:
     nlohmann::json Start(const Account& a, const std::string& mode) {

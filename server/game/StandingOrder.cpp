@@ -1,0 +1,30 @@
+#include "StandingOrder.h"
+
+namespace game {
+
+void StandingOrder::Place(std::int64_t playerId, std::int64_t wins, std::int64_t losses) {
+    auto at = keys_.find(playerId);
+    journal_.emplace_back(playerId, at == keys_.end() ? std::nullopt : std::optional<Key>(at->second));
+    Move(playerId, Key{-wins, losses, playerId});
+}
+
+std::int64_t StandingOrder::Rank(std::int64_t playerId) const {
+    return 1 + static_cast<std::int64_t>(order_.order_of_key(keys_.at(playerId)));
+}
+
+void StandingOrder::Undo() {
+    for (auto change = journal_.rbegin(); change != journal_.rend(); ++change) Move(change->first, change->second);
+    journal_.clear();
+}
+
+void StandingOrder::Move(std::int64_t playerId, const std::optional<Key>& to) {
+    if (auto at = keys_.find(playerId); at != keys_.end()) {
+        order_.erase(at->second);
+        keys_.erase(at);
+    }
+    if (!to) return;
+    order_.insert(*to);
+    keys_.emplace(playerId, *to);
+}
+
+}  // namespace game
