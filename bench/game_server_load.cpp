@@ -1,6 +1,7 @@
 // Load on the game server, by hand: `ludo-game-server` pinned to core 0
-// (taskset) with as many request threads as clients and no rate limit, the
-// clients on the other cores. Each client is a registered player on its own
+// (taskset) with one request thread (its event loop serves every connection;
+// more threads than cores only add switches) and no rate limit, the clients
+// on the other cores. Each client is a registered player on its own
 // kept-alive connection sending, in turn, a leaderboard request, a coins
 // update and a players-count request, all signed, as fast as answers come.
 // One benchmark per number of clients; the leaderboard holds 1000 players.
@@ -97,10 +98,9 @@ private:
     std::string leaderboard_, count_;
 };
 
-std::unique_ptr<rooms::ServerProcess> StartServer(const std::string& dataDir, int threads) {
+std::unique_ptr<rooms::ServerProcess> StartServer(const std::string& dataDir) {
     return std::make_unique<rooms::ServerProcess>(std::vector<std::string>{
-        "taskset", "-c", "0", ServerBinary(), "--data-dir", dataDir, "--rate-limit", "0", "--threads",
-        std::to_string(threads)});
+        "taskset", "-c", "0", ServerBinary(), "--data-dir", dataDir, "--rate-limit", "0", "--threads", "1"});
 }
 
 // The players, registered once with statistics that spread the leaderboard.
@@ -113,7 +113,7 @@ struct Population {
         for (unsigned c = 1; c < std::max(2u, std::thread::hardware_concurrency()); ++c) CPU_SET(c, &cores);
         sched_setaffinity(0, sizeof cores, &cores);
 
-        auto server = StartServer(folder.File("data"), 8);
+        auto server = StartServer(folder.File("data"));
         httplib::Client http("127.0.0.1", static_cast<int>(server->port()));
         http.set_keep_alive(true);
         http.set_tcp_nodelay(true);
@@ -159,7 +159,7 @@ void BM_GameServerLoad(benchmark::State& state) {
     const auto clients = static_cast<std::size_t>(state.range(0));
     const double seconds = std::atof(Env("LUDO_GAME_SECONDS", "5").c_str());
     for (auto _ : state) {
-        auto server = StartServer(population.folder.File("data"), static_cast<int>(clients));
+        auto server = StartServer(population.folder.File("data"));
         std::atomic<bool> go = false, stop = false;
         std::atomic<std::size_t> connected = 0;
         std::atomic<long> errors = 0;

@@ -40,8 +40,8 @@ void Usage(FILE* out) {
                  "  --documents DIR    documents served under /documents/ (default the shipped set)\n"
                  "  --public-base URL  address clients reach this server at, put for ${BASE} in\n"
                  "                     documents (default http://HOST:PORT/)\n"
-                 "  --threads N        request threads, at least the clients served at once\n"
-                 "                     (default: 4 x the machine's cores)\n"
+                 "  --threads N        threads serving the requests of all connections\n"
+                 "                     (default: the machine's cores)\n"
                  "  --rate-limit N     requests a second per address, bursts of 3 s (default 20; 0: off)\n"
                  "  --test-clock FILE  read the time from FILE (Unix seconds); loopback hosts only\n"
                  "  --help             this text\n",
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     std::string host = "127.0.0.1", dataDir = DefaultDataDir(), publicBase, testClock;
     std::string documents = std::string(LUDO_SOURCE_DATA_DIR) + "/server/documents";
     long long port = kDefaultPort, rateLimit = 20;
-    long long threads = 4LL * std::max(1u, std::thread::hardware_concurrency());
+    long long threads = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help") {
