@@ -43,6 +43,15 @@ struct Player {
     std::int64_t rewardCollectedOn = 0;
 };
 
+// A player as the leaderboard lists it.
+struct LeaderboardRow {
+    std::int64_t playerId = 0;
+    std::string uid;
+    std::string name;
+    std::int64_t wins = 0;
+    std::int64_t losses = 0;
+};
+
 // A player's refer-and-earn record: the own code, the friends who applied it
 // (all, redeemed, still redeemable), and the friend's code the player applied.
 struct Referral {

@@ -31,8 +31,8 @@ std::optional<Player> PlayerByUidAndDid(RequestContext& c, const std::string& ui
     return player;
 }
 
-Json Standing(const Player& p) {
-    return {{"uid", p.uid}, {"name", p.name}, {"win", p.statistics.wins}, {"lose", p.statistics.losses}};
+Json Standing(const LeaderboardRow& row) {
+    return {{"uid", row.uid}, {"name", row.name}, {"win", row.wins}, {"lose", row.losses}};
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "RequestSignature.h"
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include <cstdlib>
+#include <memory>
+#include <stdexcept>
 
 #include "RequestError.h"
 #include "SignatureTimes.h"
@@ -25,6 +27,22 @@ std::string Hex(const unsigned char* bytes, unsigned length) {
     return text;
 }
 
+// An HMAC-SHA256 context of this thread, re-keyed for each signature: the
+// one-shot HMAC() looks its algorithms up again on every call.
+EVP_MAC_CTX* HmacSha256() {
+    thread_local const std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> context = [] {
+        EVP_MAC* hmac = EVP_MAC_fetch(nullptr, OSSL_MAC_NAME_HMAC, nullptr);
+        EVP_MAC_CTX* created = hmac ? EVP_MAC_CTX_new(hmac) : nullptr;
+        EVP_MAC_free(hmac);  // the context holds its own reference
+        char digest[] = "SHA256";
+        const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                         OSSL_PARAM_construct_end()};
+        if (!created || !EVP_MAC_CTX_set_params(created, parameters)) throw std::runtime_error("no HMAC-SHA256");
+        return std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)>(created, EVP_MAC_CTX_free);
+    }();
+    return context.get();
+}
+
 bool SameText(const std::string& a, const std::string& b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -33,14 +51,16 @@ bool SameText(const std::string& a, const std::string& b) {
 
 std::string RequestSignature::Sign(const std::string& key, const std::string& time, const std::string& path,
                                    std::string_view signedBody) {
-    std::string message;
-    message.reserve(time.size() + path.size() + signedBody.size() + 2);
-    message.append(time).append("\n").append(path).append("\n").append(signedBody);
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned length = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(message.data()),
-         message.size(), mac, &length);
-    return Hex(mac, length);
+    EVP_MAC_CTX* mac = HmacSha256();
+    if (!EVP_MAC_init(mac, reinterpret_cast<const unsigned char*>(key.data()), key.size(), nullptr))
+        throw std::runtime_error("HMAC-SHA256 refused its key");
+    for (std::string_view part : {std::string_view(time), std::string_view("\n"), std::string_view(path),
+                                  std::string_view("\n"), signedBody})
+        EVP_MAC_update(mac, reinterpret_cast<const unsigned char*>(part.data()), part.size());
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    std::size_t length = 0;
+    EVP_MAC_final(mac, digest, &length, sizeof digest);
+    return Hex(digest, static_cast<unsigned>(length));
 }
 
 std::string RequestSignature::Sha256Hex(std::string_view data) {

@@ -65,6 +65,7 @@ void SqliteTransaction::Update(const Player& player, const std::string& assignme
 void SqliteTransaction::SaveProfile(const Player& p) {
     Update(p, "name = ?2, platform = ?3, country = ?4, language = ?5, login_type = ?6, coins = ?7", p.name,
            p.platform, p.country, p.language, p.loginType, p.coins);
+    standings_.Renamed(p.id);
 }
 
 void SqliteTransaction::SaveStatistics(const Player& p) {
@@ -123,12 +124,15 @@ std::array<std::int64_t, 4> SqliteTransaction::OnlineCounts(std::int64_t sinceMi
     return counts;
 }
 
-std::vector<Player> SqliteTransaction::TopPlayers(int limit) {
+std::vector<LeaderboardRow> SqliteTransaction::TopPlayers(int limit) {
+    const auto count = static_cast<std::size_t>(limit);
+    if (const auto* rows = standings_.CachedTop(count)) return *rows;
     auto& query =
-        db_.Statement("SELECT " + kPlayerColumns + " FROM players ORDER BY -wins, losses, id LIMIT ?1").Bind(limit);
-    std::vector<Player> players;
-    while (query.Step()) players.push_back(ReadPlayer(query));
-    return players;
+        db_.Statement("SELECT id, uid, name, wins, losses FROM players ORDER BY -wins, losses, id LIMIT ?1").Bind(limit);
+    std::vector<LeaderboardRow> rows;
+    while (query.Step()) rows.push_back({query.Int(0), query.Text(1), query.Text(2), query.Int(3), query.Int(4)});
+    standings_.CacheTop(count, rows);
+    return rows;
 }
 
 std::int64_t SqliteTransaction::Rank(const Player& p) { return standings_.Rank(p.id); }

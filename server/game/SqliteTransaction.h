@@ -27,7 +27,7 @@ public:
     void AddResult(std::int64_t playerId, const std::string& matchType, bool won) override;
     std::int64_t ResultCount(std::int64_t playerId, const std::string& matchType, bool won) override;
     std::array<std::int64_t, 4> OnlineCounts(std::int64_t sinceMicros) override;
-    std::vector<Player> TopPlayers(int limit) override;
+    std::vector<LeaderboardRow> TopPlayers(int limit) override;
     std::int64_t Rank(const Player& player) override;
     std::optional<Referral> ReferralOf(std::int64_t playerId) override;
     std::optional<Referral> ReferralByCode(const std::string& code) override;

@@ -45,7 +45,7 @@ public:
     virtual std::array<std::int64_t, 4> OnlineCounts(std::int64_t sinceMicros) = 0;
 
     // The leaderboard: most wins, then fewest losses, then earliest registration.
-    virtual std::vector<Player> TopPlayers(int limit) = 0;
+    virtual std::vector<LeaderboardRow> TopPlayers(int limit) = 0;
     // 1 + the number of players ordered before `player`.
     virtual std::int64_t Rank(const Player& player) = 0;
 

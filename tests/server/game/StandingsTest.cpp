@@ -99,6 +99,54 @@ TEST(Leaderboard, RanksFollowCommitsOnlyAndAreReadBackOnOpening) {
     EXPECT_EQ(ranks(reopened), (std::vector<std::int64_t>{3, 1, 2}));
 }
 
+// The first rows are kept between reads: a rename, a move into or out of
+// them, a new player and a rollback must each show on the next read.
+TEST(Leaderboard, TopRowsFollowRenamesMovesNewPlayersAndRollbacks) {
+    fixtures::ScratchFolder folder;
+    SqliteStorage storage(folder.File("game.sqlite3"));
+    const auto top = [&] {
+        std::string text;
+        storage.Transact([&](StorageTransaction& store) {
+            for (const auto& row : store.TopPlayers(2)) text += row.name + ":" + std::to_string(row.wins) + " ";
+        });
+        return text;
+    };
+    const auto change = [&](const std::string& uid, const std::string& name, int wins, bool commit = true) {
+        try {
+            storage.Transact([&](StorageTransaction& store) {
+                auto player = store.PlayerByUid(uid);
+                if (!player) {
+                    player.emplace();
+                    player->uid = player->did = uid;
+                    player->id = store.AddPlayer(*player);
+                }
+                player->name = name;
+                store.SaveProfile(*player);
+                player->statistics.wins = wins;
+                store.SaveStatistics(*player);
+                if (commit) return;
+                EXPECT_EQ(store.TopPlayers(2)[0].name, name) << "a transaction sees its own change";
+                throw std::runtime_error("refused");
+            });
+        } catch (const std::runtime_error&) {
+        }
+    };
+    change("a", "A", 5);
+    EXPECT_EQ(top(), "A:5 ");
+    change("b", "B", 3);
+    EXPECT_EQ(top(), "A:5 B:3 ") << "a new player";
+    change("c", "C", 1);
+    EXPECT_EQ(top(), "A:5 B:3 ");
+    change("a", "Anna", 5);
+    EXPECT_EQ(top(), "Anna:5 B:3 ") << "renamed";
+    change("c", "C", 9);
+    EXPECT_EQ(top(), "C:9 Anna:5 ") << "moved in, pushing one out";
+    change("c", "C", 0);
+    EXPECT_EQ(top(), "Anna:5 B:3 ") << "moved out";
+    change("b", "Bo", 7, false);
+    EXPECT_EQ(top(), "Anna:5 B:3 ") << "rolled back";
+}
+
 class PlayersOnline : public ::testing::Test {
 protected:
     nlohmann::json Start(const Account& a, const std::string& mode) {
