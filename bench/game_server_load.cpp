@@ -5,12 +5,17 @@
 // kept-alive connection sending, in turn, a leaderboard request, a coins
 // update and a players-count request, all signed, as fast as answers come.
 // One benchmark per number of clients; the leaderboard holds 1000 players.
+// With LUDO_GAME_RATE the clients together offer that many requests a second,
+// each on its own schedule, and a latency counts from when its request was
+// due, so a server that falls behind shows it; without, each client sends as
+// soon as its answer comes.
 // On a shared machine the server's core is not its own: server_cpu_pct says
 // how much of it the server had, and requests_per_cpu_s what a whole core
 // would serve at that speed.
 //
 //   bench_game_server_load                            1, 16 and 256 clients, 5 s each
 //   LUDO_GAME_CLIENTS=16 LUDO_GAME_SECONDS=10 bench_game_server_load
+//   LUDO_GAME_RATE=10000 bench_game_server_load          10,000 requests a second offered
 //   LUDO_GAME_SERVER_BINARY=/path/to/ludo-game-server bench_game_server_load
 #include <benchmark/benchmark.h>
 #include <sched.h>
@@ -73,8 +78,8 @@ public:
         count_ = R"({"dId":")" + player.did + R"(","hash":")" + hash + R"(","fetchType":"get"})";
     }
 
-    // Latencies in milliseconds go to `latencies`; false for a failed request.
-    bool Send(int step, std::vector<float>& latencies) {
+    // Latencies in milliseconds from `due` go to `latencies`; false for a failed request.
+    bool Send(int step, std::vector<float>& latencies, Clock::time_point due) {
         std::string path, body;
         switch (step % 3) {
             case 0: path = "/getLeaderBoard.php", body = leaderboard_; break;
@@ -86,9 +91,8 @@ public:
         }
         const auto signature = player_.signer.Next(player_.key, path, body, NowMicros());
         const httplib::Headers headers = {{"X-Ludo-Time", signature.time}, {"X-Ludo-Signature", signature.value}};
-        const auto start = Clock::now();
         const auto result = http_.Post(path.c_str(), headers, body, "application/json");
-        latencies.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
+        latencies.push_back(std::chrono::duration<float, std::milli>(Clock::now() - due).count());
         return result && result->status == 200;
     }
 
@@ -158,9 +162,14 @@ void BM_GameServerLoad(benchmark::State& state) {
     Population& population = ThePopulation();
     const auto clients = static_cast<std::size_t>(state.range(0));
     const double seconds = std::atof(Env("LUDO_GAME_SECONDS", "5").c_str());
+    const double rate = std::atof(Env("LUDO_GAME_RATE", "0").c_str());
+    // Each client's time between requests when a rate is offered.
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(rate > 0 ? static_cast<double>(clients) / rate : 0));
     for (auto _ : state) {
         auto server = StartServer(population.folder.File("data"));
         std::atomic<bool> go = false, stop = false;
+        Clock::time_point start;
         std::atomic<std::size_t> connected = 0;
         std::atomic<long> errors = 0;
         std::vector<std::vector<float>> latencies(clients);
@@ -172,16 +181,21 @@ void BM_GameServerLoad(benchmark::State& state) {
                 // Connected before the clock starts: the listen queue is short, so a
                 // crowd of first connections would measure its retries.
                 std::vector<float> warmUp;
-                while (!client.Send(2, warmUp)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                while (!client.Send(2, warmUp, Clock::now())) std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 ++connected;
                 while (!go) std::this_thread::yield();
-                for (int step = 0; !stop; ++step)
-                    if (!client.Send(step, latencies[c])) ++errors;
+                // Offered requests are spread evenly over the clients' schedules.
+                auto due = start + period * static_cast<long>(c) / static_cast<long>(clients);
+                for (int step = 0; !stop; ++step, due += period) {
+                    if (rate > 0) std::this_thread::sleep_until(due);
+                    if (!client.Send(step, latencies[c], rate > 0 ? due : Clock::now())) ++errors;
+                }
             });
         while (connected < clients) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         // taskset execs the server, so the process is the server itself.
         const rooms::ProcessStats stats(server->pid());
         const double cpuBefore = stats.CpuSeconds();
+        start = Clock::now();
         go = true;
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         stop = true;
@@ -192,6 +206,7 @@ void BM_GameServerLoad(benchmark::State& state) {
         for (auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
         state.SetIterationTime(seconds);
         state.counters["clients"] = static_cast<double>(clients);
+        state.counters["offered_per_s"] = rate;
         state.counters["requests_per_s"] = static_cast<double>(all.size()) / seconds;
         state.counters["p50_ms"] = Percentile(all, 0.50);
         state.counters["p99_ms"] = Percentile(all, 0.99);
