@@ -7,6 +7,8 @@
 //     countdown that changes once a second.
 //   BM_Match: a computer match played by taps for 10 s on the real clock.
 //   BM_BusyBoardFrame: one frame of a match in progress, drawn in full.
+//   BM_MatchFrame: the frames of a match in progress as it draws them, only
+//     where they changed (the match's own step is not timed).
 //   BM_EmptyWindow: what the window and the driver take, nothing drawn.
 
 #include <benchmark/benchmark.h>
@@ -131,8 +133,26 @@ void BM_BusyBoardFrame(benchmark::State& state) {
     for (auto _ : state) desktop->DrawAndPresent();
     state.counters["textureMB"] = static_cast<double>(desktop->textureBytes()) / (1024 * 1024);
 }
+void BM_MatchFrame(benchmark::State& state) {
+    fixtures::BoardFixture board("ComputerMode", 4, 7);
+    auto desktop = OpenWindow(board.host.device(), state, false);
+    if (!desktop || !board.WaitForTheBoard()) return;
+    board.PlayByTaps([] { return false; }, 40);
+    desktop->DrawAndPresent();
+    const auto shownBefore = desktop->framesPresented();
+    const auto partlyBefore = desktop->framesPartlyRedrawn();
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.PlayByTaps([] { return false; }, 1.0 / 60);
+        state.ResumeTiming();
+        desktop->PresentIfChanged();
+    }
+    state.counters["framesShown"] = static_cast<double>(desktop->framesPresented() - shownBefore);
+    state.counters["partly"] = static_cast<double>(desktop->framesPartlyRedrawn() - partlyBefore);
+}
+
 // What the window and the driver take: resident memory before the window
-// opens and after it has shown an empty frame.
+// opens and after it has shown empty frames, drawn in full.
 void BM_EmptyWindow(benchmark::State& state) {
     host::HeadlessHost headless;
     headless.Step();
@@ -149,5 +169,7 @@ void BM_EmptyWindow(benchmark::State& state) {
 BENCHMARK(BM_IdleIntro)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_Match)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_BusyBoardFrame)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EmptyWindow)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+// 10 s of a match.
+BENCHMARK(BM_MatchFrame)->Arg(0)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyWindow)->Arg(1)->Iterations(100)->Unit(benchmark::kMillisecond);
 #endif

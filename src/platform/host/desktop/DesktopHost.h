@@ -85,7 +85,7 @@ public:
     // The canvas area of the current state, drawn and shown in the window.
     std::shared_ptr<media::Texture> CaptureFrame();
     // The canvas area as the window shows it, nothing drawn: the picture
-    // that the renderer keeps and copies to the window.
+    // that the renderer keeps (KeptPicture.h).
     std::shared_ptr<media::Texture> ReadFrame();
     bool SaveScreenshot(const std::string& path);
 

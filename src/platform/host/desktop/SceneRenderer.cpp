@@ -96,13 +96,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, Fon
       fonts_(fonts),
       fresh_(fresh),
       background_(background),
-      toast_(fonts) {
+      toast_(fonts),
+      picture_(renderer, background) {
     SDL_RendererInfo info{};
     redrawsInPart_ = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
-}
-
-SceneRenderer::~SceneRenderer() {
-    if (picture_) SDL_DestroyTexture(picture_);
 }
 
 void SceneRenderer::Record(const Letterbox& box, double now) {
@@ -114,61 +111,31 @@ void SceneRenderer::Record(const Letterbox& box, double now) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const SDL_Rect whole{0, 0, width, height};
-    const bool kept = !redrawAll_ && box == shownBox_ && width == pictureWidth_ && height == pictureHeight_;
+    const bool kept = !redrawAll_ && box == shownBox_ && picture_.Holds(width, height);
     areas_ = kept ? ChangedAreas(shown_, list_, fresh_, whole) : std::vector<SDL_Rect>{whole};
     if (!redrawsInPart_ && !areas_.empty()) areas_ = {whole};
 }
 
 void SceneRenderer::Invalidate() { redrawAll_ = true; }
 
-bool SceneRenderer::ReadPicture(SDL_Rect area, void* pixels, int pitch) {
-    const bool kept = picture_ && SDL_SetRenderTarget(renderer_, picture_) == 0;
-    const bool read = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
-    if (kept) SDL_SetRenderTarget(renderer_, nullptr);
-    return read;
-}
-
-bool SceneRenderer::KeepPicture(int width, int height) {
-    if (picture_ && width == pictureWidth_ && height == pictureHeight_) return true;
-    if (picture_) SDL_DestroyTexture(picture_);
-    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    pictureWidth_ = pictureHeight_ = 0;
-    if (!picture_) {
-        engine::LogError("desktop: cannot keep the picture in a texture: ", SDL_GetError());
-        return false;
-    }
-    // Copied pixel for pixel, its alpha ignored.
-    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-    pictureWidth_ = width, pictureHeight_ = height;
-    return true;
-}
+bool SceneRenderer::ReadPicture(SDL_Rect area, void* pixels, int pitch) { return picture_.Read(area, pixels, pitch); }
 
 void SceneRenderer::Submit() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const SDL_Rect whole{0, 0, width, height};
-    const bool kept = picture_ && width == pictureWidth_ && height == pictureHeight_;
-    if (!kept) areas_ = {whole};
-    const bool target = KeepPicture(width, height) && SDL_SetRenderTarget(renderer_, picture_) == 0;
-    // Without a kept picture everything is drawn straight to the output.
-    if (!target) areas_ = {whole};
+    if (!picture_.Begin(width, height)) areas_ = {whole};
     SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    for (const SDL_Rect& area : areas_) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderFillRect(renderer_, &area);
-    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (const SDL_Rect& area : areas_) SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const SDL_Rect& area : areas_) list_.Submit(renderer_, &area);
-    if (target) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-    }
+    picture_.End();
     if (!areas_.empty() && !(areas_.size() == 1 && SDL_RectEquals(&areas_[0], &whole))) ++framesPartlyDrawn_;
     std::swap(list_, shown_);
     shownBox_ = box_;
-    redrawAll_ = !target;
+    redrawAll_ = false;
     areas_.clear();
     fresh_.Forget();
 }

@@ -14,10 +14,9 @@
 //
 // A frame is first recorded (Record: the draw list, with the textures it
 // needs uploaded, and the areas where it differs from the one shown,
-// ChangedAreas.h), then submitted. The picture is kept in a target texture
-// the size of the output, so that a submit redraws only the changed areas
-// (everything reaching into them, in order, clipped to them) and then copies
-// the whole picture to the output; changed() is false when there is nothing
+// ChangedAreas.h), then submitted. The last picture is kept (KeptPicture.h),
+// so that a submit redraws only the changed areas: everything reaching into
+// them, in order, clipped to them. changed() is false when there is nothing
 // to redraw, and an unchanged frame need not be drawn at all. SDL's software
 // renderer samples a scaled sprite differently when it is clipped, so there
 // a changed frame is redrawn whole.
@@ -34,6 +33,7 @@
 #include "host/desktop/DrawList.h"
 #include "host/desktop/FontLibrary.h"
 #include "host/desktop/FreshTextures.h"
+#include "host/desktop/KeptPicture.h"
 #include "host/desktop/Letterbox.h"
 #include "host/desktop/TextureCache.h"
 #include "host/desktop/ToastPainter.h"
@@ -61,20 +61,17 @@ public:
     // `background`: the colour where nothing is drawn.
     SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, FontLibrary& fonts, FreshTextures& fresh,
                   SDL_Color background);
-    ~SceneRenderer();
-    SceneRenderer(const SceneRenderer&) = delete;
-    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // `now`: unscaled seconds, as the toast runs.
     void Record(const Letterbox& box, double now);
     bool changed() const { return !areas_.empty(); }
-    // Draws the changed areas into the kept picture and copies it to the
+    // Draws the changed areas into the kept picture and leaves it on the
     // output.
     void Submit();
     // The next frame is drawn in full (the kept picture may be gone).
     void Invalidate();
-    // `area` of the kept picture (of the output when there is none) as
-    // RGBA bytes; false when it cannot be read.
+    // `area` of the kept picture as RGBA bytes; false when it cannot be
+    // read.
     bool ReadPicture(SDL_Rect area, void* pixels, int pitch);
 
     // Frames submitted so far whose scene was redrawn only in part.
@@ -101,8 +98,6 @@ private:
                  SDL_Texture* texture, engine::Color color);
     // False when the object is clipped away entirely (the list's clip is set).
     bool ApplyClip(const engine::GameObject& object);
-    // The kept picture at the output's size; false when it cannot be made.
-    bool KeepPicture(int width, int height);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
@@ -110,6 +105,7 @@ private:
     FreshTextures& fresh_;
     SDL_Color background_;
     ToastPainter toast_;
+    KeptPicture picture_;
     bool redrawsInPart_;
     Letterbox box_;
     DrawList list_;
@@ -117,8 +113,6 @@ private:
     Letterbox shownBox_;
     bool redrawAll_ = true;
     std::vector<SDL_Rect> areas_;
-    SDL_Texture* picture_ = nullptr;
-    int pictureWidth_ = 0, pictureHeight_ = 0;
     std::uint64_t framesPartlyDrawn_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
