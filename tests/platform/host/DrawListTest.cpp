@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/desktop/ChangedAreas.h"
+#include "platform/host/UnderDisplay.h"
 
 namespace {
 using host::ChangedAreas;
@@ -159,18 +160,18 @@ TEST(DrawList, OrderFreshTexturesAndClipsCountAndTooManyEditsRedrawAll) {
 }
 
 namespace {
-// Pictures drawn by SDL's software renderer into memory.
-class SoftwarePicture {
+// Two pictures, `partly` and `whole`, drawn by one renderer into textures.
+class Pictures {
 public:
-    SoftwarePicture()
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWhole.w, kWhole.h, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer_(SDL_CreateSoftwareRenderer(surface_)) {}
-    ~SoftwarePicture() {
-        for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
+    explicit Pictures(SDL_Renderer* renderer) : renderer_(renderer) {
+        for (SDL_Texture*& t : targets_)
+            t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWhole.w, kWhole.h);
     }
-    bool ok() const { return renderer_ != nullptr; }
+    ~Pictures() {
+        for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+        for (SDL_Texture* t : targets_) SDL_DestroyTexture(t);
+    }
+    bool ok() const { return targets_[0] && targets_[1]; }
     SDL_Texture* MakeTexture(SDL_Color a, SDL_Color b) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < 8; ++y)
@@ -181,37 +182,33 @@ public:
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
         SDL_FreeSurface(s);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         textures_.push_back(t);
         return t;
     }
     // Everything of `list`, or only `areas` of it over what is there.
-    void Draw(const DrawList& list, const std::vector<SDL_Rect>* areas = nullptr) {
-        std::vector<SDL_Rect> all{kWhole};
-        for (const SDL_Rect& area : areas ? *areas : all) {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 24, 26, 34, 255);
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_RenderFillRect(renderer_, &area);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            list.Submit(renderer_, &area);
-        }
+    void Draw(bool partly, const DrawList& list, const std::vector<SDL_Rect>* areas = nullptr) {
+        SDL_SetRenderTarget(renderer_, targets_[partly]);
+        const std::vector<SDL_Rect> all{kWhole};
+        for (const SDL_Rect& area : areas ? *areas : all) list.Submit(renderer_, area, {24, 26, 34, 255});
+        SDL_SetRenderTarget(renderer_, nullptr);
     }
-    std::vector<Uint32> Pixels() const {
-        std::vector<Uint32> out;
-        for (int y = 0; y < kWhole.h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
-            out.insert(out.end(), row, row + kWhole.w);
-        }
+    std::vector<Uint32> Pixels(bool partly) {
+        std::vector<Uint32> out(static_cast<std::size_t>(kWhole.w * kWhole.h));
+        SDL_SetRenderTarget(renderer_, targets_[partly]);
+        SDL_RenderReadPixels(renderer_, &kWhole, SDL_PIXELFORMAT_ARGB8888, out.data(), kWhole.w * 4);
+        SDL_SetRenderTarget(renderer_, nullptr);
         return out;
     }
 
 private:
-    SDL_Surface* surface_;
     SDL_Renderer* renderer_;
+    SDL_Texture* targets_[2] = {};
     std::vector<SDL_Texture*> textures_;
 };
 
-// A scene of sprites: place, size, turn, tint, texture, clip.
+// A scene of sprites: place, size, turn, tint, texture (the last one
+// opaque), clip.
 struct Sprite {
     float x, y, size, turn;
     SDL_Color tint;
@@ -230,36 +227,41 @@ void Record(DrawList& list, const std::vector<Sprite>& sprites, const std::vecto
         const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         for (int k = 0; k < 4; ++k)
             v.push_back({{s.x + corners[k][0], s.y + corners[k][1]}, s.tint, {uv[k][0], uv[k][1]}});
-        list.AddTriangles(textures[static_cast<std::size_t>(s.texture)], v, kQuadIndices);
+        list.AddTriangles(textures[static_cast<std::size_t>(s.texture)], v, kQuadIndices,
+                          s.texture + 1 == static_cast<int>(textures.size()));
     }
 }
-}  // namespace
 
-// Random scenes changed by random edits: a picture redrawn only in the
-// changed areas over the last one is the picture drawn whole.
-TEST(DrawList, RedrawingTheChangedAreasGivesTheWholeRedrawsPicture) {
-    SoftwarePicture partly, whole;
-    ASSERT_TRUE(partly.ok() && whole.ok()) << SDL_GetError();
+// Random scenes changed by random edits, 120 frames: a picture redrawn only
+// in the changed areas over the last one is the picture drawn whole.
+// `upright`: half the sprites are upright, at whole pixels, half pixels or
+// anywhere.
+void ExpectPartlyRedrawnPicturesWhole(SDL_Renderer* renderer, bool upright) {
+    Pictures pictures(renderer);
+    ASSERT_TRUE(pictures.ok()) << SDL_GetError();
     std::mt19937 random(18);
     const auto number = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
     const auto byte = [&] { return static_cast<Uint8>(random() % 256); };
-    std::vector<SDL_Texture*> partlyTextures, wholeTextures;
-    for (int i = 0; i < 4; ++i) {
-        const SDL_Color a{byte(), byte(), byte(), static_cast<Uint8>(i * 80 + 15)}, b{byte(), byte(), byte(), 255};
-        partlyTextures.push_back(partly.MakeTexture(a, b));
-        wholeTextures.push_back(whole.MakeTexture(a, b));
-    }
+    std::vector<SDL_Texture*> textures;
+    for (int i = 0; i < 4; ++i)
+        textures.push_back(pictures.MakeTexture({byte(), byte(), byte(), static_cast<Uint8>(i == 3 ? 255 : i * 80 + 15)},
+                                                {byte(), byte(), byte(), 255}));
     const auto randomSprite = [&] {
-        return Sprite{number(-10, 210), number(-10, 110), number(4, 60), number(0, 3.2f),
+        const bool straight = upright && random() % 2;
+        const float snap = random() % 3 == 0 ? 0.5f : 0.f;
+        const float x = straight && random() % 3 ? std::round(number(-10, 210)) + snap : number(-10, 210);
+        const float y = straight && random() % 3 ? std::round(number(-10, 110)) + snap : number(-10, 110);
+        // Large upright sprites, often covering the small ones' changes.
+        return Sprite{x, y, std::round(straight ? number(30, 120) : number(4, 40)), straight ? 0.f : number(0.1f, 3.1f),
                       {byte(), byte(), byte(), static_cast<Uint8>(random() % 2 ? 255 : byte())},
                       static_cast<int>(random() % 4), random() % 4 == 0};
     };
     std::vector<Sprite> sprites;
     for (int i = 0; i < 30; ++i) sprites.push_back(randomSprite());
-    DrawList shown, next, wholeList;
-    Record(shown, sprites, partlyTextures);
-    partly.Draw(shown);
-    for (int frame = 0; frame < 60 && !HasFailure(); ++frame) {
+    DrawList shown, next;
+    Record(shown, sprites, textures);
+    pictures.Draw(true, shown);
+    for (int frame = 0; frame < 120 && !::testing::Test::HasFailure(); ++frame) {
         for (int edits = 1 + static_cast<int>(random() % 3); edits > 0; --edits) {
             const std::size_t i = random() % sprites.size();
             switch (random() % 5) {
@@ -270,14 +272,42 @@ TEST(DrawList, RedrawingTheChangedAreasGivesTheWholeRedrawsPicture) {
             case 4: std::swap(sprites[i], sprites[random() % sprites.size()]); break;
             }
         }
-        Record(next, sprites, partlyTextures);
+        Record(next, sprites, textures);
         const auto areas = ChangedAreas(shown, next, {}, kWhole);
-        partly.Draw(next, &areas);
-        Record(wholeList, sprites, wholeTextures);
-        whole.Draw(wholeList);
-        EXPECT_EQ(partly.Pixels(), whole.Pixels()) << "frame " << frame;
+        pictures.Draw(true, next, &areas);
+        pictures.Draw(false, next);
+        EXPECT_EQ(pictures.Pixels(true), pictures.Pixels(false)) << "frame " << frame;
         std::swap(shown, next);
     }
+}
+}  // namespace
+
+// On SDL's software renderer, which draws an upright sprite as a scaled copy
+// that samples differently when clipped (so the host redraws whole there),
+// with turned sprites only.
+TEST(DrawList, RedrawingTheChangedAreasGivesTheWholeRedrawsPicture) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWhole.w, kWhole.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    ExpectPartlyRedrawnPicturesWhole(renderer, false);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// On OpenGL (under Xvfb, Mesa's software rasteriser), upright and opaque
+// sprites too.
+TEST(DrawList, OnOpenGLUprightAndOpaqueSpritesRedrawnInPartGiveTheWholePicture) {
+    RUN_WITH_DISPLAY();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_Window* window = SDL_CreateWindow("draw list", 0, 0, kWhole.w, kWhole.h, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    if (renderer) ExpectPartlyRedrawnPicturesWhole(renderer, true);
+    else ADD_FAILURE() << "no OpenGL renderer: " << SDL_GetError();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 #endif

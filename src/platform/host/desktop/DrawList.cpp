@@ -18,6 +18,11 @@ bool NoClip(const SDL_Rect& clip) { return clip.w < 0; }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.w > 0 && outer.h > 0 && outer.x <= inner.x && outer.y <= inner.y &&
+           outer.x + outer.w >= inner.x + inner.w && outer.y + outer.h >= inner.y + inner.h;
+}
+
 // A pixel more on every side than the corners reach: what the rasteriser
 // may touch.
 int Outward(float v, bool up) {
@@ -51,7 +56,7 @@ bool DrawList::Place(Command& c, float x0, float y0, float x1, float y1) const {
 }
 
 void DrawList::AddTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-                            const std::vector<int>& indices) {
+                            const std::vector<int>& indices, bool opaqueTexture) {
     if (vertices.empty() || indices.empty()) return;
     float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
     for (const SDL_Vertex& v : vertices) {
@@ -62,15 +67,42 @@ void DrawList::AddTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>&
     c.kind = Kind::Triangles;
     c.texture = texture;
     if (!Place(c, x0, y0, x1, y1)) return;
+    c.opaque = opaqueTexture && texture &&
+               std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+    if (c.opaque) c.cover = Cover(vertices);
     c.firstVertex = vertices_.size();
     c.vertexCount = vertices.size();
     c.firstIndex = indices_.size();
     c.indexCount = indices.size();
-    c.hash = Mix(Mix(c.hash, vertices.data(), vertices.size() * sizeof(SDL_Vertex)), indices.data(),
-                 indices.size() * sizeof(int));
+    c.hash = Mix(Mix(Mix(c.hash, &c.opaque, sizeof c.opaque), vertices.data(), vertices.size() * sizeof(SDL_Vertex)),
+                 indices.data(), indices.size() * sizeof(int));
     commands_.push_back(c);
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
+}
+
+SDL_Rect DrawList::Cover(const std::vector<SDL_Vertex>& vertices) const {
+    if (vertices.size() != 4) return {};
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    for (const SDL_Vertex& v : vertices)
+        if ((v.position.x != x0 && v.position.x != x1) || (v.position.y != y0 && v.position.y != y1)) return {};
+    // Two corners on one spot leave a triangle, not a rectangle.
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = i + 1; j < 4; ++j)
+            if (vertices[i].position.x == vertices[j].position.x && vertices[i].position.y == vertices[j].position.y)
+                return {};
+    if (!(x1 - x0 < 1e6f && y1 - y0 < 1e6f)) return {};
+    // The pixels wholly inside.
+    SDL_Rect inside{static_cast<int>(std::ceil(x0)), static_cast<int>(std::ceil(y0)), 0, 0};
+    inside.w = static_cast<int>(std::floor(x1)) - inside.x;
+    inside.h = static_cast<int>(std::floor(y1)) - inside.y;
+    if (inside.w <= 0 || inside.h <= 0) return {};
+    if (!NoClip(clip_) && !SDL_IntersectRect(&inside, &clip_, &inside)) return {};
+    return inside;
 }
 
 void DrawList::AddCopy(SDL_Texture* texture, SDL_FRect where, SDL_Color tint) {
@@ -84,20 +116,29 @@ void DrawList::AddCopy(SDL_Texture* texture, SDL_FRect where, SDL_Color tint) {
     commands_.push_back(c);
 }
 
-void DrawList::Submit(SDL_Renderer* renderer, const SDL_Rect* area) const {
-    SDL_Rect current{0, 0, -1, -1};
+void DrawList::Submit(SDL_Renderer* renderer, SDL_Rect area, SDL_Color background) const {
+    // Nothing under the last command that covers the whole area shows.
+    std::size_t from = commands_.size();
+    while (from > 0 && !Contains(commands_[from - 1].cover, area)) --from;
     SDL_RenderSetClipRect(renderer, nullptr);
-    for (const Command& c : commands_) {
-        SDL_Rect clip = c.clip;
-        if (area) {
-            if (!SDL_HasIntersection(&c.bounds, area)) continue;
-            // The bounds lie within the clip, so this is not empty.
-            clip = *area;
-            if (!NoClip(c.clip)) SDL_IntersectRect(&c.clip, area, &clip);
-        }
+    if (from == 0) {
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    } else {
+        --from;
+    }
+    SDL_Rect current{0, 0, -1, -1};
+    for (std::size_t i = from; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        if (!SDL_HasIntersection(&c.bounds, &area)) continue;
+        // The bounds lie within the clip, so this is not empty.
+        SDL_Rect clip = area;
+        if (!NoClip(c.clip)) SDL_IntersectRect(&c.clip, &area, &clip);
         if (!SameRect(clip, current)) {
             current = clip;
-            SDL_RenderSetClipRect(renderer, NoClip(clip) ? nullptr : &clip);
+            SDL_RenderSetClipRect(renderer, &clip);
         }
         Draw(renderer, c);
     }
@@ -105,6 +146,7 @@ void DrawList::Submit(SDL_Renderer* renderer, const SDL_Rect* area) const {
 }
 
 void DrawList::Draw(SDL_Renderer* renderer, const Command& c) const {
+    if (c.texture) SDL_SetTextureBlendMode(c.texture, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (c.kind == Kind::Triangles) {
         SDL_RenderGeometry(renderer, c.texture, &vertices_[c.firstVertex], static_cast<int>(c.vertexCount),
                            &indices_[c.firstIndex], static_cast<int>(c.indexCount));
@@ -121,7 +163,9 @@ void DrawList::Draw(SDL_Renderer* renderer, const Command& c) const {
 bool DrawList::Same(std::size_t i, const DrawList& other, std::size_t j) const {
     const Command& a = commands_[i];
     const Command& b = other.commands_[j];
-    if (a.hash != b.hash || a.kind != b.kind || a.texture != b.texture || !SameRect(a.clip, b.clip)) return false;
+    if (a.hash != b.hash || a.kind != b.kind || a.texture != b.texture || a.opaque != b.opaque ||
+        !SameRect(a.clip, b.clip))
+        return false;
     if (a.kind == Kind::Copy)
         return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.r == b.r && a.g == b.g && a.b == b.b &&
                a.a == b.a;

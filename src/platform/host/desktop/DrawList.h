@@ -6,6 +6,10 @@
 // Same() draw the same pixels from the same textures (the textures' contents
 // are the caller's to watch), so where two lists agree the picture does too
 // (ChangedAreas.h).
+//
+// Triangles of an opaque texture at full alpha are drawn without blending,
+// which costs a CPU rasteriser less and gives the same pixels; where such a
+// rectangle covers all of an area, nothing before it is drawn there.
 
 #include <SDL.h>
 
@@ -20,12 +24,15 @@ public:
     void Clear();
     // Null: the whole output. Applies to the commands added after it.
     void SetClip(const SDL_Rect* clip);
-    void AddTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    // `opaqueTexture`: every texel of `texture` has full alpha.
+    void AddTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                      bool opaqueTexture = false);
     // The whole texture into `where`, its colour multiplied by `tint`.
     void AddCopy(SDL_Texture* texture, SDL_FRect where, SDL_Color tint);
 
-    // Every command, or only those that reach into `area`, clipped to it.
-    void Submit(SDL_Renderer* renderer, const SDL_Rect* area = nullptr) const;
+    // Redraws `area`: the commands that reach into it, clipped to it, over
+    // `background`.
+    void Submit(SDL_Renderer* renderer, SDL_Rect area, SDL_Color background) const;
 
     std::size_t size() const { return commands_.size(); }
     SDL_Rect Bounds(std::size_t i) const { return commands_[i].bounds; }
@@ -39,6 +46,10 @@ private:
         SDL_Texture* texture = nullptr;
         SDL_Rect clip{0, 0, -1, -1};  // w < 0: none
         SDL_Rect bounds{};
+        // Triangles drawn without blending, and the pixels they surely
+        // cover (empty unless they form one upright rectangle).
+        bool opaque = false;
+        SDL_Rect cover{};
         // Copy: the target and the tint.
         float x = 0, y = 0, w = 0, h = 0;
         Uint8 r = 255, g = 255, b = 255, a = 255;
@@ -49,6 +60,8 @@ private:
     };
     // The command's bounds clipped, and false when nothing is left.
     bool Place(Command& c, float x0, float y0, float x1, float y1) const;
+    // The rectangle that four vertices form with upright edges, if they do.
+    SDL_Rect Cover(const std::vector<SDL_Vertex>& vertices) const;
     void Draw(SDL_Renderer* renderer, const Command& c) const;
 
     SDL_Rect clip_{0, 0, -1, -1};

@@ -125,12 +125,7 @@ void SceneRenderer::Submit() {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const SDL_Rect whole{0, 0, width, height};
     if (!picture_.Begin(width, height)) areas_ = {whole};
-    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    for (const SDL_Rect& area : areas_) SDL_RenderFillRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const SDL_Rect& area : areas_) list_.Submit(renderer_, &area);
+    for (const SDL_Rect& area : areas_) list_.Submit(renderer_, area, background_);
     picture_.End();
     if (!areas_.empty() && !(areas_.size() == 1 && SDL_RectEquals(&areas_[0], &whole))) ++framesPartlyDrawn_;
     std::swap(list_, shown_);
@@ -246,7 +241,7 @@ void SceneRenderer::DrawSliced(Rect r, const media::Sprite& sprite, Uv uv, const
             const int i = row * 4 + col;
             indices_.insert(indices_.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
         }
-    list_.AddTriangles(texture, vertices_, indices_);
+    list_.AddTriangles(texture, vertices_, indices_, textures_.Opaque(texture));
 }
 
 void SceneRenderer::DrawText(const ui::Text& text) {
@@ -345,7 +340,7 @@ void SceneRenderer::DrawFan(const std::vector<Vector2>& local, const engine::Aff
         vertices_.push_back({{out.x, out.y}, c, {uv.u0 + fu * (uv.u1 - uv.u0), uv.v0 + fv * (uv.v1 - uv.v0)}});
     }
     for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    list_.AddTriangles(texture, vertices_, indices_);
+    list_.AddTriangles(texture, vertices_, indices_, textures_.Opaque(texture));
 }
 
 }  // namespace host

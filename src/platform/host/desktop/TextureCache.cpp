@@ -5,6 +5,13 @@
 namespace host {
 namespace {
 std::size_t BytesOf(int width, int height) { return static_cast<std::size_t>(width) * height * 4; }
+
+bool IsOpaque(const media::Texture& texture) {
+    const auto& pixels = texture.pixels();
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        if (pixels[i] != 255) return false;
+    return true;
+}
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -28,6 +35,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const media::Texture>& text
     entry.bytes = BytesOf(texture->width(), texture->height());
     bytes_ += entry.bytes;
     fresh_.Add(entry.texture);
+    if (IsOpaque(*texture)) opaque_.insert(entry.texture);
     SDL_UpdateTexture(entry.texture, nullptr, texture->pixels().data(), texture->width() * 4);
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
@@ -43,6 +51,7 @@ SDL_Texture* TextureCache::White() {
             SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
             bytes_ += BytesOf(1, 1);
             fresh_.Add(white_);
+            opaque_.insert(white_);
         }
     }
     return white_;
@@ -61,6 +70,7 @@ void TextureCache::Sweep() {
 
 void TextureCache::Release(Entry& entry) {
     if (!entry.texture) return;
+    opaque_.erase(entry.texture);
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
     bytes_ -= entry.bytes;

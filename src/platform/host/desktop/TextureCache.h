@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_set>
 
 #include "host/desktop/FreshTextures.h"
 #include "media/Texture.h"
@@ -28,6 +29,8 @@ public:
     SDL_Texture* White();
     // Frees the copies of textures that no longer exist.
     void Sweep();
+    // Every texel of one of its textures has full alpha.
+    bool Opaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
 
     std::size_t bytes() const { return bytes_; }
 
@@ -43,6 +46,7 @@ private:
     FreshTextures& fresh_;
     std::map<const media::Texture*, Entry> entries_;
     SDL_Texture* white_ = nullptr;
+    std::unordered_set<SDL_Texture*> opaque_;
     std::size_t bytes_ = 0;
 };
 
