@@ -30,8 +30,12 @@ const char* Reason(int status) {
     }
 }
 
+// Put together by hand: the string stream behind LogInfo cost more than the
+// rest of the line's way to the log.
 void LogExchange(const std::string& address, const std::string& method, const std::string& path, int status) {
-    engine::LogInfo("game: ", address, " ", method, " ", path, " ", status);
+    std::string line = "game: ";
+    line.append(address).append(" ").append(method).append(" ").append(path).append(" ").append(std::to_string(status));
+    engine::Log(engine::LogLevel::Info, line);
 }
 
 }  // namespace
