@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "host/desktop/ChangedAreas.h"
+#include "host/desktop/OpaqueCore.h"
+#include "media/Texture.h"
 #include "platform/host/UnderDisplay.h"
 
 namespace {
@@ -172,15 +174,19 @@ public:
         for (SDL_Texture* t : targets_) SDL_DestroyTexture(t);
     }
     bool ok() const { return targets_[0] && targets_[1]; }
-    SDL_Texture* MakeTexture(SDL_Color a, SDL_Color b) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    // 8 x 8 texels of `a` and `b` in diagonal stripes, with a frame of
+    // `edge`.
+    SDL_Texture* MakeTexture(SDL_Color a, SDL_Color b, SDL_Color edge, host::OpaqueCore& core) {
+        media::Texture texels(8, 8);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) {
-                const SDL_Color c = (x + y) % 3 ? a : b;
-                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+                const SDL_Color c = x % 7 == 0 || y % 7 == 0 ? edge : (x + y) % 3 ? a : b;
+                const Uint8 rgba[4] = {c.r, c.g, c.b, c.a};
+                std::copy(rgba, rgba + 4, texels.pixels().begin() + (y * 8 + x) * 4);
             }
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-        SDL_FreeSurface(s);
+        core = host::FindOpaqueCore(texels);
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 8, 8);
+        SDL_UpdateTexture(t, nullptr, texels.pixels().data(), 8 * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         textures_.push_back(t);
@@ -207,8 +213,7 @@ private:
     std::vector<SDL_Texture*> textures_;
 };
 
-// A scene of sprites: place, size, turn, tint, texture (the last one
-// opaque), clip.
+// A scene of sprites: place, size, turn, tint, texture, clip.
 struct Sprite {
     float x, y, size, turn;
     SDL_Color tint;
@@ -216,7 +221,12 @@ struct Sprite {
     bool clipped;
 };
 
-void Record(DrawList& list, const std::vector<Sprite>& sprites, const std::vector<SDL_Texture*>& textures) {
+struct Textures {
+    std::vector<SDL_Texture*> made;
+    std::vector<host::OpaqueCore> cores;
+};
+
+void Record(DrawList& list, const std::vector<Sprite>& sprites, const Textures& textures) {
     list.Clear();
     const SDL_Rect clip{30, 20, 120, 60};
     for (const Sprite& s : sprites) {
@@ -227,8 +237,8 @@ void Record(DrawList& list, const std::vector<Sprite>& sprites, const std::vecto
         const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         for (int k = 0; k < 4; ++k)
             v.push_back({{s.x + corners[k][0], s.y + corners[k][1]}, s.tint, {uv[k][0], uv[k][1]}});
-        list.AddTriangles(textures[static_cast<std::size_t>(s.texture)], v, kQuadIndices,
-                          s.texture + 1 == static_cast<int>(textures.size()));
+        const auto i = static_cast<std::size_t>(s.texture);
+        list.AddTriangles(textures.made[i], v, kQuadIndices, textures.cores[i].empty() ? nullptr : &textures.cores[i]);
     }
 }
 
@@ -242,10 +252,18 @@ void ExpectPartlyRedrawnPicturesWhole(SDL_Renderer* renderer, bool upright) {
     std::mt19937 random(18);
     const auto number = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
     const auto byte = [&] { return static_cast<Uint8>(random() % 256); };
-    std::vector<SDL_Texture*> textures;
-    for (int i = 0; i < 4; ++i)
-        textures.push_back(pictures.MakeTexture({byte(), byte(), byte(), static_cast<Uint8>(i == 3 ? 255 : i * 80 + 15)},
-                                                {byte(), byte(), byte(), 255}));
+    // See-through, opaque in the middle, opaque.
+    Textures textures;
+    for (int i = 0; i < 4; ++i) {
+        const Uint8 alpha = i < 2 ? static_cast<Uint8>(i * 80 + 15) : 255;
+        const SDL_Color a{byte(), byte(), byte(), alpha}, b{byte(), byte(), byte(), 255};
+        const SDL_Color edge{byte(), byte(), byte(), static_cast<Uint8>(i == 2 ? 120 : alpha)};
+        textures.cores.emplace_back();
+        textures.made.push_back(pictures.MakeTexture(a, b, edge, textures.cores.back()));
+    }
+    EXPECT_TRUE(textures.cores[1].empty());
+    EXPECT_FALSE(textures.cores[2].empty() || textures.cores[2].whole);
+    EXPECT_TRUE(textures.cores[3].whole);
     const auto randomSprite = [&] {
         const bool straight = upright && random() % 2;
         const float snap = random() % 3 == 0 ? 0.5f : 0.f;

@@ -18,10 +18,10 @@ bool NoClip(const SDL_Rect& clip) { return clip.w < 0; }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return outer.w > 0 && outer.h > 0 && outer.x <= inner.x && outer.y <= inner.y &&
-           outer.x + outer.w >= inner.x + inner.w && outer.y + outer.h >= inner.y + inner.h;
-}
+long long Area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+// How often an area may be split round the rectangles that cover it.
+constexpr int kSplits = 3;
 
 // A pixel more on every side than the corners reach: what the rasteriser
 // may touch.
@@ -56,7 +56,7 @@ bool DrawList::Place(Command& c, float x0, float y0, float x1, float y1) const {
 }
 
 void DrawList::AddTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-                            const std::vector<int>& indices, bool opaqueTexture) {
+                            const std::vector<int>& indices, const OpaqueCore* core) {
     if (vertices.empty() || indices.empty()) return;
     float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
     for (const SDL_Vertex& v : vertices) {
@@ -67,9 +67,11 @@ void DrawList::AddTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>&
     c.kind = Kind::Triangles;
     c.texture = texture;
     if (!Place(c, x0, y0, x1, y1)) return;
-    c.opaque = opaqueTexture && texture &&
-               std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
-    if (c.opaque) c.cover = Cover(vertices);
+    const bool fullAlpha = core && texture && std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) {
+                               return v.color.a == 255;
+                           });
+    c.opaque = fullAlpha && core->whole;
+    if (fullAlpha) c.cover = Cover(vertices, *core);
     c.firstVertex = vertices_.size();
     c.vertexCount = vertices.size();
     c.firstIndex = indices_.size();
@@ -81,25 +83,39 @@ void DrawList::AddTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>&
     indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
 
-SDL_Rect DrawList::Cover(const std::vector<SDL_Vertex>& vertices) const {
+SDL_Rect DrawList::Cover(const std::vector<SDL_Vertex>& vertices, const OpaqueCore& core) const {
     if (vertices.size() != 4) return {};
     float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
     for (const SDL_Vertex& v : vertices) {
         x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
         y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
-    for (const SDL_Vertex& v : vertices)
-        if ((v.position.x != x0 && v.position.x != x1) || (v.position.y != y0 && v.position.y != y1)) return {};
-    // Two corners on one spot leave a triangle, not a rectangle.
-    for (std::size_t i = 0; i < 4; ++i)
-        for (std::size_t j = i + 1; j < 4; ++j)
-            if (vertices[i].position.x == vertices[j].position.x && vertices[i].position.y == vertices[j].position.y)
-                return {};
     if (!(x1 - x0 < 1e6f && y1 - y0 < 1e6f)) return {};
+    // Upright: each corner on two of the edges, the texture's u fixed along
+    // the left and right edges and its v along the top and bottom.
+    float uLeft = -1, uRight = -1, vTop = -1, vBottom = -1;
+    const auto agree = [](float& seen, float value) {
+        if (seen < 0) seen = value;
+        return seen == value;
+    };
+    int corners = 0;
+    for (const SDL_Vertex& v : vertices) {
+        const bool left = v.position.x == x0, right = v.position.x == x1;
+        const bool top = v.position.y == y0, bottom = v.position.y == y1;
+        if (!(left || right) || !(top || bottom) || (left && right) || (top && bottom)) return {};
+        if (!agree(left ? uLeft : uRight, v.tex_coord.x) || !agree(top ? vTop : vBottom, v.tex_coord.y)) return {};
+        corners |= (left ? 1 : 2) << (top ? 0 : 2);
+    }
+    if (corners != 15 || uLeft == uRight || vTop == vBottom) return {};
+    // The core's edges on screen, within the rectangle.
+    const auto screenX = [&](float u) { return std::clamp(x0 + (u - uLeft) * (x1 - x0) / (uRight - uLeft), x0, x1); };
+    const auto screenY = [&](float v) { return std::clamp(y0 + (v - vTop) * (y1 - y0) / (vBottom - vTop), y0, y1); };
+    const float cx0 = std::min(screenX(core.u0), screenX(core.u1)), cx1 = std::max(screenX(core.u0), screenX(core.u1));
+    const float cy0 = std::min(screenY(core.v0), screenY(core.v1)), cy1 = std::max(screenY(core.v0), screenY(core.v1));
     // The pixels wholly inside.
-    SDL_Rect inside{static_cast<int>(std::ceil(x0)), static_cast<int>(std::ceil(y0)), 0, 0};
-    inside.w = static_cast<int>(std::floor(x1)) - inside.x;
-    inside.h = static_cast<int>(std::floor(y1)) - inside.y;
+    SDL_Rect inside{static_cast<int>(std::ceil(cx0)), static_cast<int>(std::ceil(cy0)), 0, 0};
+    inside.w = static_cast<int>(std::floor(cx1)) - inside.x;
+    inside.h = static_cast<int>(std::floor(cy1)) - inside.y;
     if (inside.w <= 0 || inside.h <= 0) return {};
     if (!NoClip(clip_) && !SDL_IntersectRect(&inside, &clip_, &inside)) return {};
     return inside;
@@ -117,20 +133,40 @@ void DrawList::AddCopy(SDL_Texture* texture, SDL_FRect where, SDL_Color tint) {
 }
 
 void DrawList::Submit(SDL_Renderer* renderer, SDL_Rect area, SDL_Color background) const {
-    // Nothing under the last command that covers the whole area shows.
-    std::size_t from = commands_.size();
-    while (from > 0 && !Contains(commands_[from - 1].cover, area)) --from;
+    SubmitPart(renderer, area, background, commands_.size(), kSplits);
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (from == 0) {
-        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    } else {
-        --from;
+}
+
+// Where the last command that surely covers a good part of the area does,
+// nothing before it shows: there only it and what follows are drawn, and
+// the rest of the area, up to four strips, on its own.
+void DrawList::SubmitPart(SDL_Renderer* renderer, SDL_Rect area, SDL_Color background, std::size_t end,
+                          int splits) const {
+    for (std::size_t k = end; splits > 0 && k-- > 0;) {
+        SDL_Rect core;
+        if (!SDL_IntersectRect(&commands_[k].cover, &area, &core) || 4 * Area(core) < Area(area)) continue;
+        DrawRange(renderer, core, k, end);
+        const int coreRight = core.x + core.w, coreBottom = core.y + core.h;
+        const int areaRight = area.x + area.w, areaBottom = area.y + area.h;
+        const SDL_Rect strips[4] = {{area.x, area.y, area.w, core.y - area.y},
+                                    {area.x, coreBottom, area.w, areaBottom - coreBottom},
+                                    {area.x, core.y, core.x - area.x, core.h},
+                                    {coreRight, core.y, areaRight - coreRight, core.h}};
+        for (const SDL_Rect& strip : strips)
+            if (strip.w > 0 && strip.h > 0) SubmitPart(renderer, strip, background, end, splits - 1);
+        return;
     }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    DrawRange(renderer, area, 0, end);
+}
+
+void DrawList::DrawRange(SDL_Renderer* renderer, SDL_Rect area, std::size_t from, std::size_t end) const {
     SDL_Rect current{0, 0, -1, -1};
-    for (std::size_t i = from; i < commands_.size(); ++i) {
+    for (std::size_t i = from; i < end; ++i) {
         const Command& c = commands_[i];
         if (!SDL_HasIntersection(&c.bounds, &area)) continue;
         // The bounds lie within the clip, so this is not empty.
@@ -142,7 +178,6 @@ void DrawList::Submit(SDL_Renderer* renderer, SDL_Rect area, SDL_Color backgroun
         }
         Draw(renderer, c);
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void DrawList::Draw(SDL_Renderer* renderer, const Command& c) const {

@@ -8,14 +8,17 @@
 // (ChangedAreas.h).
 //
 // Triangles of an opaque texture at full alpha are drawn without blending,
-// which costs a CPU rasteriser less and gives the same pixels; where such a
-// rectangle covers all of an area, nothing before it is drawn there.
+// which costs a CPU rasteriser less and gives the same pixels. An upright
+// rectangle at full alpha surely covers the pixels of its texture's opaque
+// core (OpaqueCore.h); nothing before it is drawn there.
 
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "host/desktop/OpaqueCore.h"
 
 namespace host {
 
@@ -24,9 +27,9 @@ public:
     void Clear();
     // Null: the whole output. Applies to the commands added after it.
     void SetClip(const SDL_Rect* clip);
-    // `opaqueTexture`: every texel of `texture` has full alpha.
+    // `core`: the opaque part of `texture`, if any.
     void AddTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
-                      bool opaqueTexture = false);
+                      const OpaqueCore* core = nullptr);
     // The whole texture into `where`, its colour multiplied by `tint`.
     void AddCopy(SDL_Texture* texture, SDL_FRect where, SDL_Color tint);
 
@@ -60,8 +63,14 @@ private:
     };
     // The command's bounds clipped, and false when nothing is left.
     bool Place(Command& c, float x0, float y0, float x1, float y1) const;
-    // The rectangle that four vertices form with upright edges, if they do.
-    SDL_Rect Cover(const std::vector<SDL_Vertex>& vertices) const;
+    // The pixels that four vertices forming an upright rectangle surely
+    // paint from `core` of their texture; empty when they form none.
+    SDL_Rect Cover(const std::vector<SDL_Vertex>& vertices, const OpaqueCore& core) const;
+    // Commands [0, end) into `area`; `splits`: how often the area may still
+    // be split round a cover.
+    void SubmitPart(SDL_Renderer* renderer, SDL_Rect area, SDL_Color background, std::size_t end, int splits) const;
+    // Commands [from, end) that reach into `area`, clipped to it.
+    void DrawRange(SDL_Renderer* renderer, SDL_Rect area, std::size_t from, std::size_t end) const;
     void Draw(SDL_Renderer* renderer, const Command& c) const;
 
     SDL_Rect clip_{0, 0, -1, -1};

@@ -241,7 +241,7 @@ void SceneRenderer::DrawSliced(Rect r, const media::Sprite& sprite, Uv uv, const
             const int i = row * 4 + col;
             indices_.insert(indices_.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
         }
-    list_.AddTriangles(texture, vertices_, indices_, textures_.Opaque(texture));
+    list_.AddTriangles(texture, vertices_, indices_, textures_.Core(texture));
 }
 
 void SceneRenderer::DrawText(const ui::Text& text) {
@@ -340,7 +340,7 @@ void SceneRenderer::DrawFan(const std::vector<Vector2>& local, const engine::Aff
         vertices_.push_back({{out.x, out.y}, c, {uv.u0 + fu * (uv.u1 - uv.u0), uv.v0 + fv * (uv.v1 - uv.v0)}});
     }
     for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    list_.AddTriangles(texture, vertices_, indices_, textures_.Opaque(texture));
+    list_.AddTriangles(texture, vertices_, indices_, textures_.Core(texture));
 }
 
 }  // namespace host

@@ -5,13 +5,6 @@
 namespace host {
 namespace {
 std::size_t BytesOf(int width, int height) { return static_cast<std::size_t>(width) * height * 4; }
-
-bool IsOpaque(const media::Texture& texture) {
-    const auto& pixels = texture.pixels();
-    for (std::size_t i = 3; i < pixels.size(); i += 4)
-        if (pixels[i] != 255) return false;
-    return true;
-}
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -35,7 +28,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const media::Texture>& text
     entry.bytes = BytesOf(texture->width(), texture->height());
     bytes_ += entry.bytes;
     fresh_.Add(entry.texture);
-    if (IsOpaque(*texture)) opaque_.insert(entry.texture);
+    if (const OpaqueCore core = FindOpaqueCore(*texture); !core.empty()) cores_[entry.texture] = core;
     SDL_UpdateTexture(entry.texture, nullptr, texture->pixels().data(), texture->width() * 4);
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
@@ -51,10 +44,15 @@ SDL_Texture* TextureCache::White() {
             SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
             bytes_ += BytesOf(1, 1);
             fresh_.Add(white_);
-            opaque_.insert(white_);
+            cores_[white_] = {0, 0, 1, 1, true};
         }
     }
     return white_;
+}
+
+const OpaqueCore* TextureCache::Core(SDL_Texture* texture) const {
+    const auto it = cores_.find(texture);
+    return it == cores_.end() ? nullptr : &it->second;
 }
 
 void TextureCache::Sweep() {
@@ -70,7 +68,7 @@ void TextureCache::Sweep() {
 
 void TextureCache::Release(Entry& entry) {
     if (!entry.texture) return;
-    opaque_.erase(entry.texture);
+    cores_.erase(entry.texture);
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
     bytes_ -= entry.bytes;

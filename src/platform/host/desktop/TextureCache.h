@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "host/desktop/FreshTextures.h"
+#include "host/desktop/OpaqueCore.h"
 #include "media/Texture.h"
 
 namespace host {
@@ -29,8 +30,8 @@ public:
     SDL_Texture* White();
     // Frees the copies of textures that no longer exist.
     void Sweep();
-    // Every texel of one of its textures has full alpha.
-    bool Opaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+    // The opaque part of one of its textures; null when there is none.
+    const OpaqueCore* Core(SDL_Texture* texture) const;
 
     std::size_t bytes() const { return bytes_; }
 
@@ -46,7 +47,7 @@ private:
     FreshTextures& fresh_;
     std::map<const media::Texture*, Entry> entries_;
     SDL_Texture* white_ = nullptr;
-    std::unordered_set<SDL_Texture*> opaque_;
+    std::unordered_map<SDL_Texture*, OpaqueCore> cores_;
     std::size_t bytes_ = 0;
 };
 
