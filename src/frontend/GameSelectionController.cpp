@@ -381,5 +381,5 @@ void GameSelectionController::HideUpdateScreen() {
 }
 
 void GameSelectionController::ShowRewardSuccessfulPopup(int reward, int nextReward) {
-    engine::LogInfo("reward popup: ", reward, " coins, next ", nextReward);
+    engine::LogInfo("selection reward popup: ", reward, " coins, next ", nextReward);
 }

@@ -20,6 +20,7 @@
 #include "prefs/PlayerPrefs.h"
 #include "services/DailyRewardManager.h"
 #include "services/GamePromotionManager.h"
+#include "services/AdController.h"
 #include "services/InternetChecker.h"
 #include "services/ThirdPartyController.h"
 #include "tween/Tweens.h"
@@ -31,6 +32,11 @@ using prefs::PlayerPrefs;
 
 namespace {
 ThirdPartyController* Settings() { return ThirdPartyController::_instance; }
+
+// The exit popup's wish for the square banner, which the ad wrapper keeps.
+void WantSquareBanner(bool wanted) {
+    if (Settings() != nullptr && Settings()->_adsManager != nullptr) Settings()->_adsManager->isSquareBannerShow = wanted;
+}
 
 // A counter's periodic test. The periods come from the configuration; one
 // below 1 never makes the popup due rather than dividing by it.
@@ -355,8 +361,8 @@ void IntroController::ShowExitPopup() {
     isTweening = true;
     ResizeExitPopup(Settings() != nullptr && Settings()->isSquareBannerAvailable());
     MenuPopup::Open(*ExitPopup, *panel, tweenTime, [this] {
+        WantSquareBanner(true);
         if (ThirdPartyController* settings = Settings()) {
-            settings->isSquareBannerShow = true;
             settings->ShowBanner();
             if (settings->isExitPopupVideoAdShown) {
                 settings->ShowInterstitial();
@@ -384,7 +390,7 @@ void IntroController::OnYesAndNoButton(const std::string& btnName) {
     engine::GameObject* panel = Child(ExitPopup, "Panel");
     if (panel == nullptr || isTweening || (btnName != "YesButton" && btnName != "NoButton")) return;
     isTweening = true;
-    if (Settings() != nullptr) Settings()->isSquareBannerShow = false;
+    WantSquareBanner(false);
     GameObj::screenName = "";
     if (btnName == "YesButton") {
         std::vector<engine::GameObject*> roots;
@@ -424,5 +430,5 @@ void IntroController::HideInviteEarnScreen() {
 }
 
 void IntroController::ShowRewardSuccessfulPopup(int reward, int nextReward) {
-    engine::LogInfo("reward popup: ", reward, " coins, next ", nextReward);
+    engine::LogInfo("intro reward popup: ", reward, " coins, next ", nextReward);
 }

@@ -14,10 +14,13 @@
 #include "scenes/SceneKit.h"
 #include "services/AdController.h"
 #include "services/DailyRewardManager.h"
+#include "services/DummyAdsController.h"
+#include "services/DummyAssetsController.h"
 #include "services/FirebaseController.h"
 #include "services/GamePromotionManager.h"
 #include "services/InternetChecker.h"
 #include "services/ThirdPartyController.h"
+#include "ui/Canvas.h"
 
 namespace scenes {
 namespace {
@@ -53,6 +56,26 @@ AdController* Ads(engine::GameObject& record) {
     return ads;
 }
 
+// The test popup that imitates a rewarded ad, on a persistent root above
+// every scene and below the ad networks' own panels; parked at scale 0.
+void TestAdPopup() {
+    engine::GameObject* holder = engine::GameObject::Create("DummyAssetsController");
+    holder->transform().StretchToParent();
+    holder->AddComponent<ui::Canvas>()->sortingOrder = sdk::AdOverlay::kSortingOrder - 1;
+    auto* assets = holder->AddComponent<DummyAssetsController>();
+    engine::GameObject* popup = SceneKit::Popup("DummyAdsPopup", holder, {860, 620}, "TEST AD");
+    auto* answer = popup->AddComponent<DummyAdsController>();
+    engine::GameObject* frame = popup->Find("Frame");
+    SceneKit::Label(frame, "message", "A rewarded video plays here in a test build.", 44, {0, 50}, {760, 200},
+                    SceneKit::kInk);
+    SceneKit::Button("SuccessButton", frame, {-190, -190}, {330, 120}, "Button_Green", "WATCHED",
+                     [answer] { answer->OnAdSuccess(); });
+    SceneKit::Button("FailedButton", frame, {190, -190}, {330, 120}, "Button_Gray", "SKIPPED",
+                     [answer] { answer->OnAdFailed(); });
+    answer->HideAdsPopup();
+    assets->dummyAdsPopup = answer;
+}
+
 void BuildLoading() {
     // The push and analytics starter and the ad wrapper live on the settings
     // record's object.
@@ -73,6 +96,7 @@ void BuildLoading() {
     auto* music = Service<AudioSources>("AudioSources");
     music->_bgMusic = Music(music->gameObject(), "BgMusic", "BackgroundMusic");
     music->reelMusic = Music(music->gameObject(), "ReelMusic", "SearchMusic");
+    TestAdPopup();
 
     engine::GameObject* canvas = SceneKit::Canvas();
     engine::GameObject* background = SceneKit::Layer("Background", canvas, false);

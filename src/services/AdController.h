@@ -27,6 +27,9 @@ public:
     BannerSlot banner{sdk::AdFormat::Banner};
     BannerSlot squareBanner{sdk::AdFormat::SquareBanner};
     BannerSlot smartBanner{sdk::AdFormat::SmartBanner};
+    // The square banner is wanted on screen; the exit popup sets it as it
+    // opens, so a banner loading while it is open appears.
+    bool& isSquareBannerShow = squareBanner.wanted;
 
     std::string interstitialID;
     std::vector<std::string> videoAdID;

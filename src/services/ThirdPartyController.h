@@ -155,7 +155,6 @@ public:
     // The primary network reported the reward earned; paid when the ad closes.
     bool isVideoWatchedSuccessful = false;
     bool isExitPopupVideoAdShown = false;  // a video was offered on an exit popup in this run
-    bool isSquareBannerShow = false;
     // One-shot hooks a caller may set before asking for an ad.
     std::function<void()> _rewardedVideoFailedToLoad;
     std::function<void()> _rewardedVideoClosed;
@@ -212,6 +211,9 @@ public:
 
     // ---- forwarders to the primary network's wrapper ----
     void InitMobileAds();
+    // A second start of the primary network, whose answer is not used: the
+    // wrapper's own start is the one the ads wait for.
+    void InitGoogleAds();
     void FetchBannerAd();
     void FetchSquareBannerAd();
     void FetchSmartBannerAd();

@@ -289,6 +289,7 @@ void ThirdPartyController::OnVeloraAdsDidFinish(const std::string& /*placementId
 void ThirdPartyController::InitMobileAds() {
     if (_adsManager) _adsManager->InitAds();
 }
+void ThirdPartyController::InitGoogleAds() { AdNetwork::Primary().Initialise("", {}, {}, [] {}); }
 void ThirdPartyController::FetchBannerAd() {
     if (_adsManager) _adsManager->RequestBanner();
 }

@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "frontend/MenuFixture.h"
 #include "match/GameController.h"
+#include "services/AdController.h"
 #include "services/ThirdPartyController.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(BackKey, OnTheIntroItOpensTheExitPopupAndOnThePopupItClosesIt) {
     EXPECT_TRUE(Shown("Canvas/ExitPopup"));
     EXPECT_EQ(GameObj::screenName, "ExitPopup");
     EXPECT_TRUE(ThirdPartyController::_instance->isExitPopupVideoAdShown);
-    EXPECT_TRUE(ThirdPartyController::_instance->isSquareBannerShow);
+    EXPECT_TRUE(ThirdPartyController::_instance->_adsManager->isSquareBannerShow);
     // No square banner: the big logo and the plain frame.
     EXPECT_TRUE(Shown("Canvas/ExitPopup/logoBig"));
     EXPECT_FALSE(Shown("Canvas/ExitPopup/Panel/Frame1"));
@@ -55,7 +56,7 @@ TEST_F(BackKey, OnTheIntroItOpensTheExitPopupAndOnThePopupItClosesIt) {
     Settle();
     EXPECT_FALSE(Shown("Canvas/ExitPopup"));
     EXPECT_EQ(GameObj::screenName, "IntroScreen");
-    EXPECT_FALSE(ThirdPartyController::_instance->isSquareBannerShow);
+    EXPECT_FALSE(ThirdPartyController::_instance->_adsManager->isSquareBannerShow);
 }
 
 TEST_F(BackKey, TheExitPopupsNoButtonClosesItAndYesQuits) {

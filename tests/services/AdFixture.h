@@ -1,6 +1,7 @@
 #pragma once
 // A services device with the primary network's wrapper (three rewarded
-// units) and both ad-network stand-ins scripted to fill or fail, online.
+// units) and both ad-network stand-ins scripted to fill or fail, online; its
+// game server is a port nothing answers on unless `options` name one.
 
 #include <algorithm>
 #include <string>
@@ -22,7 +23,7 @@ inline ServicesOptions OnlineServices() {
 
 class AdDevice {
 public:
-    AdDevice(bool primaryFills, bool secondFills) : device(OnlineServices()) {
+    AdDevice(bool primaryFills, bool secondFills, const ServicesOptions& options = OnlineServices()) : device(options) {
         ads = device.services->AddComponent<AdController>();
         ads->banner.placement = {"banner", "", "banner-test", ""};
         ads->squareBanner.placement = {"square", "", "square-test", ""};

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "match/state/AudioSources.h"
+#include "fixtures/TestHttpServer.h"
 #include "match/state/GameManager.h"
+#include "match/state/GameObj.h"
 #include "prefs/PlayerPrefs.h"
 #include "sdk/EventLog.h"
 #include "services/AdFixture.h"
@@ -181,6 +183,7 @@ TEST(AdPolicy, BannersFollowTheRemoteSwitchAndAHideEndsTheSecondNetworksWait) {
 
 // ---- rewards ----
 
+// Each reward is a coin transaction that the game server hears of.
 TEST(AdPolicy, TheRewardLadderClimbsAStepPerVideoAndStaysOnItsLastStep) {
     struct Case {
         const char* name;
@@ -195,9 +198,11 @@ TEST(AdPolicy, TheRewardLadderClimbsAStepPerVideoAndStaysOnItsLastStep) {
         {"no ladder", 1, {}, {250, 250, 250, 250}, 0},
         {"fixed", 0, {100, 200, 300}, {250, 250, 250, 250}, 0},
     };
+    fixtures::TestHttpServer http;
+    http.Serve("/updateEntry.php", {200, R"({"result":true})"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AdDevice d(false, false);
+        AdDevice d(false, false, fixtures::OnGameServer(http.Url("/")));
         d.record().isIncrementalVideo = c.incremental;
         d.record().videoAdRewards = c.ladder;
         d.record().Static_VideoAD_Reward = 250;
@@ -206,9 +211,15 @@ TEST(AdPolicy, TheRewardLadderClimbsAStepPerVideoAndStaysOnItsLastStep) {
             double before = d.coins();
             d.record().ApplyReward();
             EXPECT_EQ(d.coins() - before, reward);
+            EXPECT_TRUE(GameManager::_obj->isVideoWatched);  // until the server's answer refreshes the coins
+            d.device.Deliver();
+            auto reports = http.receivedAt("/updateEntry.php");
+            ASSERT_FALSE(reports.empty());
+            EXPECT_EQ(reports.back().body, R"({"uid":")" + GameObj::UDID + R"(","pCoins":")" +
+                                               PlayerPrefs::GetString("UserCoins") + R"("})");
         }
         EXPECT_EQ(GameManager::_obj->videoAdsCounter, c.counterAfter);
-        EXPECT_TRUE(GameManager::_obj->isVideoWatched);
+        EXPECT_TRUE(d.device.server->isCoinsUpdated);
     }
 }
 
