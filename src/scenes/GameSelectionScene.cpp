@@ -38,11 +38,12 @@ constexpr float kPickerY = -90, kLowPickerY = -300;
 // Canvas y to a page's own.
 float OnPage(float canvasY) { return canvasY - kPageY; }
 
-// A page of count buttons `prefix` + first..last, each with its "Image" mark.
+// A page of count buttons `prefix` + first..last, each with its "Image" mark;
+// framed unless its panels bring frames of their own.
 GameObject* Page(GameObject* canvas, const std::string& name, const std::string& title, const std::string& prefix,
-                 int first, int last, const std::string& countWord) {
+                 int first, int last, const std::string& countWord, bool framed = true) {
     GameObject* page = SceneKit::Make(name, canvas, {0, kPageY}, {1000, kPageHeight});
-    SceneKit::Picture(page, "Panel");
+    if (framed) SceneKit::Picture(page, "Panel");
     SceneKit::Label(page, "Title", title, 80, {0, OnPage(kTitleY)}, {700, 120});
     const int count = last - first + 1;
     for (int n = first; n <= last; ++n) {
@@ -56,8 +57,10 @@ GameObject* Page(GameObject* canvas, const std::string& name, const std::string&
     return page;
 }
 
-GameObject* StartButton(GameObject* page, const std::string& name, const std::string& label) {
-    return SceneKit::Button(name, page, {0, OnPage(kStartY)}, kWide, "Button_Green", label,
+// At `y` of its parent, by default the page's bottom row.
+GameObject* StartButton(GameObject* parent, const std::string& name, const std::string& label,
+                        float y = OnPage(kStartY)) {
+    return SceneKit::Button(name, parent, {0, y}, kWide, "Button_Green", label,
                             name == "LetsPlayButton" ? Handler(&ButtonController::OnLetsPlayClicked) : nullptr);
 }
 
@@ -69,12 +72,23 @@ void ChosenColor(GameObject* page, float canvasY) {
     chosen->SetActive(false);
 }
 
+// A pass-and-play seat panel is the page's frame for its number of players:
+// one row per seat, the colours and the start button under the last one, so
+// a page of fewer players ends higher. It lies under the count buttons.
 void BuildSeatPanel(GameObject* localPage, int players) {
-    GameObject* panel = SceneKit::Make("LocalTxtPanel" + std::to_string(players), localPage, {0, 0}, {960, 640});
+    constexpr float kRow = 120;
+    const float lift = (4 - players) * kRow;
+    GameObject* panel = SceneKit::Make("LocalTxtPanel" + std::to_string(players), localPage, {0, lift / 2},
+                                       {1000, kPageHeight - lift});
+    SceneKit::Picture(panel, "Panel");
+    panel->SetAsFirstSibling();
+    // Canvas y of a four-player page to the panel's own, above the seats and below them.
+    auto top = [lift](float canvasY) { return OnPage(canvasY) - lift / 2; };
+    auto bottom = [lift](float canvasY) { return OnPage(canvasY) + lift / 2; };
     GameObject* ring = SceneKit::Make("SelectionRing", panel, {0, 0}, {740, 124});
     SceneKit::Picture(ring, "Frame_Ring", engine::Color::FromBytes(40, 170, 80));
     for (int seat = 1; seat <= players; ++seat) {
-        const float y = OnPage(190) - (seat - 1) * 120.f;
+        const float y = top(190) - (seat - 1) * kRow;
         GameObject* field = SceneKit::Make("txtPlayer" + std::to_string(seat), panel, {0, y}, {720, 104});
         SceneKit::Picture(field, "Panel_Dark");
         auto* input = field->AddComponent<ui::InputField>();
@@ -91,14 +105,15 @@ void BuildSeatPanel(GameObject* localPage, int players) {
         input->onDeselect.AddListener([names](const std::string&) { names->OnInputFieldDeselected(); });
         input->onEndEdit.AddListener([names](const std::string&) { names->setTextValue(); });
     }
-    SceneKit::Label(panel, "ColorHeading", "Colour", 44, {0, OnPage(-255)}, {600, 70}, SceneKit::kInk);
-    GameObject* colors = SceneKit::Make("ColorSelection", panel, {0, OnPage(-340)}, {640, 120});
+    SceneKit::Label(panel, "ColorHeading", "Colour", 44, {0, bottom(-255)}, {600, 70}, SceneKit::kInk);
+    GameObject* colors = SceneKit::Make("ColorSelection", panel, {0, bottom(-340)}, {640, 120});
     for (int number = 1; number <= 4; ++number) {
         GameObject* button = SceneKit::Button("pColor" + std::to_string(number), colors, {-225 + (number - 1) * 150.f, 0},
                                               {110, 110}, "White", "", Handler(&ButtonController::OnPlayerColorSelected));
         SceneKit::Fill(SceneKit::Make("Swatch", button, {}, {94, 94}),
                        HexConverter::ColorStringToColor(GameObj::COLORS[number - 1]));  // its first child
     }
+    StartButton(panel, "LetsPlayButton", "LET'S PLAY", bottom(kStartY));
 }
 
 GameObject* BuildColorPicker(GameObject* canvas) {
@@ -125,9 +140,11 @@ void BuildSelection() {
     SceneKit::Picture(SceneKit::Layer("Background", canvas, false), "Background");
     selection->backBtn = SceneKit::Button("BackButton", canvas, {-440, kTitleY}, {110, 110}, "Icon_Back", "",
                                           Handler(&ButtonController::OnBackButtonClicked));
+    SceneKit::Pin(selection->backBtn, {0, 1});
 
     selection->_userGuideBtn = SceneKit::Button("VideoGuideButton", canvas, {440, kTitleY}, {110, 110}, "Icon_Play",
                                                 "", Handler(&ButtonController::OnVideoGuideClicked));
+    SceneKit::Pin(selection->_userGuideBtn, {1, 1});
 
     // The mode buttons and their title go away while a page is open.
     GameObject* modes = SceneKit::Make("ModeButtons", canvas, {0, 0}, {1080, 1200});
@@ -153,9 +170,8 @@ void BuildSelection() {
     StartButton(computer, "LetsPlayButton", "LET'S PLAY");
     selection->computerMode = computer;
 
-    GameObject* local = Page(canvas, "LocalScreen", "PLAYERS", "LocalP", 2, 4, "P");
+    GameObject* local = Page(canvas, "LocalScreen", "PLAYERS", "LocalP", 2, 4, "P", false);
     for (int players = 2; players <= 4; ++players) BuildSeatPanel(local, players);
-    StartButton(local, "LetsPlayButton", "LET'S PLAY");
     selection->localMode = local;
 
     GameObject* online = Page(canvas, "OnlineModeScreen", "ONLINE TABLE", "OnlineP", 2, 4, "P");

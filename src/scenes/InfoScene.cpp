@@ -54,7 +54,7 @@ const std::array<Illustration, InfoController::kPageCount>& Illustrations() {
     static const std::array<Illustration, InfoController::kPageCount> pictures = {{
         {true, {{"Token_Blue", {7, 8}, 34}, {"Token_Red", {6, 7}, 34}, {"Token_Green", {7, 6}, 34}, {"Token_Yellow", {8, 7}, 34}}},
         {false, {{"Dice_Blue_3", {-200, 0}, 150, false}, {"Dice_Red_5", {0, 0}, 150, false}, {"Dice_Green_6", {200, 0}, 150, false}}},
-        {true, {{"Dice_Blue_6", {120, -120}, 110, false}, {"Token_Blue", Cell(0), 38}}},
+        {true, {{"Dice_Blue_6", {-380, -240}, 110, false}, {"Token_Blue", Cell(0), 38}}},
         {true, {{"Token_Blue", Cell(0), 38, true, kFaded}, {"Token_Blue", Cell(4), 38}}},
         {false, {{"Dice_Green_6", {-110, 0}, 150, false}, {"Icon_Plus", {60, 0}, 70, false, SceneKit::kInk}, {"Dice_Green_2", {200, 0}, 150, false}}},
         {true, {{"Token_Red", Cell(3) - engine::Vector2{0.35f, 0.35f}, 34, true, kFaded}, {"Token_Blue", Cell(3), 38},
@@ -112,12 +112,14 @@ void BuildInfo() {
     info->OkBtn = SceneKit::Button("OkButton", canvas, {330, -720}, {260, 120}, "Button_Green", "OK",
                                    Handler(&ButtonController::OnInfoOKClicked));
     info->OkBtn->Find("Label")->SetName("Text");
-    SceneKit::Button("SkipButton", canvas, {420, 850}, {180, 100}, "Button_Gray", "SKIP",
-                     Handler(&ButtonController::OnSkipClicked));
+    SceneKit::Pin(SceneKit::Button("SkipButton", canvas, {420, 850}, {180, 100}, "Button_Gray", "SKIP",
+                                   Handler(&ButtonController::OnSkipClicked)),
+                  {1, 1});
     SceneKit::Button("WikiButton", canvas, {0, -860}, {420, 90}, "Button_Orange", "MORE ABOUT LUDO",
                      Handler(&ButtonController::OnWikiLinkClicked));
     info->_userGuideBtn = SceneKit::Button("VideoGuideButton", canvas, {-440, 850}, {110, 110}, "Icon_Play", "",
                                            Handler(&ButtonController::OnVideoGuideClicked));
+    SceneKit::Pin(info->_userGuideBtn, {0, 1});
 }
 
 }  // namespace

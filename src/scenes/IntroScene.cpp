@@ -41,13 +41,14 @@ GameObject* ButtonRow(GameObject* parent, Vector2 position, const RowButton& lef
 void BuildMenu(GameObject* canvas, IntroController& intro) {
     GameObject* background = SceneKit::Layer("Background", canvas, false);
     SceneKit::Picture(background, "Background");
-    SceneKit::Picture(SceneKit::Make("Logo", canvas, {0, 420}, {520, 520}), "Board");
-    SceneKit::Label(canvas, "Title", "LUDO", 140, {0, 790}, {900, 170});
+    // The title keeps clear of the profile strip above it.
+    SceneKit::Picture(SceneKit::Make("Logo", canvas, {0, 360}, {520, 520}), "Board");
+    SceneKit::Label(canvas, "Title", "LUDO", 140, {0, 730}, {900, 170});
 
     // The profile in the top left corner and the coins in the top right one,
-    // whatever the screen's width.
-    GameObject* profile = SceneKit::Make("ProfileStrip", canvas, {290, -80}, {500, 110});
-    profile->transform().anchorMin = profile->transform().anchorMax = {0, 1};
+    // as far from their edges, whatever the screen's width.
+    GameObject* profile = SceneKit::Make("ProfileStrip", canvas, {-250, 880}, {500, 110});
+    SceneKit::Pin(profile, {0, 1});
     SceneKit::Picture(SceneKit::Make("Avatar", profile, {-190, 0}, {96, 96}), "Avatar_1");
     GameObject* level = SceneKit::Make("Level", profile, {-150, -36}, {46, 46});
     SceneKit::Picture(level, "Icon_Star", engine::Color::FromBytes(255, 200, 40));
@@ -56,8 +57,8 @@ void BuildMenu(GameObject* canvas, IntroController& intro) {
     user->userName = SceneKit::Label(profile, "userName", "", 40, {70, 0}, {360, 90});
     user->userName->alignment = ui::TextAnchor::MiddleLeft;
 
-    GameObject* corner = SceneKit::Make("CoinsCorner", canvas, {-250, -80}, {260, 90});
-    corner->transform().anchorMin = corner->transform().anchorMax = {1, 1};
+    GameObject* corner = SceneKit::Make("CoinsCorner", canvas, {413, 880}, {260, 90});
+    SceneKit::Pin(corner, {1, 1});
     GameObject* coins = SceneKit::Make("MoreCoinsButton", corner, {-55, 0}, {260, 90});
     SceneKit::Picture(coins, "Panel_Dark");
     SceneKit::Picture(SceneKit::Make("Coin", coins, {-92, 0}, {70, 70}), "Icon_Coin");

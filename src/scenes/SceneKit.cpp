@@ -81,6 +81,13 @@ engine::GameObject* SceneKit::Controllers(engine::GameObject* canvas) {
     return controllers;
 }
 
+void SceneKit::Pin(engine::GameObject* object, engine::Vector2 corner) {
+    constexpr engine::Vector2 kLayout{1080, 1920};
+    engine::RectTransform& t = object->transform();
+    t.anchoredPosition = t.anchoredPosition - (corner - engine::Vector2{0.5f, 0.5f}).Scale(kLayout);
+    t.anchorMin = t.anchorMax = corner;
+}
+
 engine::GameObject* SceneKit::Popup(const std::string& name, engine::GameObject* parent, engine::Vector2 frameSize,
                                     const std::string& title, const std::string& frameName) {
     engine::GameObject* popup = Layer(name, parent, true);

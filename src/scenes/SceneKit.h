@@ -48,6 +48,10 @@ public:
     // The object of a menu scene's dispatchers: the button dispatcher, the
     // sound-effect player and the back-key watcher.
     static engine::GameObject* Controllers(engine::GameObject* canvas);
+    // Anchors `object`, a child of the canvas, to the screen's `corner` ({0, 1}
+    // is the top left) where the 1080 x 1920 layout puts it, so that on a wider
+    // or taller screen it keeps its distance to that corner.
+    static void Pin(engine::GameObject* object, engine::Vector2 corner);
     // A popup: a dimmed layer with a panel "Frame" in its middle.
     static engine::GameObject* Popup(const std::string& name, engine::GameObject* parent, engine::Vector2 frameSize,
                                      const std::string& title, const std::string& frameName = "Frame");

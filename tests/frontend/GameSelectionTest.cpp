@@ -70,7 +70,7 @@ TEST_F(Selection, AnOfflineStartWritesTheChoicesIntoGameObjAndSavesThem) {
         EXPECT_EQ(GameObj::isComputerMode, c.isComputerMode);
         Tap(std::string("Canvas/") + c.countButton);
         if (c.colorButton) Tap(std::string("Canvas/ColorScheme/") + c.colorButton);
-        Tap(std::string("Canvas/") + (c.isComputerMode ? "ComputerScreen" : "LocalScreen") + "/LetsPlayButton");
+        Tap((c.isComputerMode ? std::string("Canvas/ComputerScreen") : Panel()) + "/LetsPlayButton");
         EXPECT_EQ(NextScene(), "InfoScreen");  // a fresh player's first offline game
         EXPECT_EQ(GameObj::numOfPlayers, c.numOfPlayers);
         EXPECT_EQ(GameObj::numOfComPlayers, c.numOfComPlayers);
@@ -90,7 +90,7 @@ TEST_F(Selection, OnlyTheFirstOfflineStartGoesThroughTheRules) {
     EXPECT_EQ(NextScene(), "InfoScreen");
     Open("GameSelection");
     Tap("Canvas/ModeButtons/LocalMode");
-    Tap("Canvas/LocalScreen/LetsPlayButton");
+    Tap(Panel() + "/LetsPlayButton");
     EXPECT_EQ(NextScene(), "LudoBoard");
 }
 
@@ -207,7 +207,7 @@ TEST_F(Selection, NameFieldsClearTheDefaultNameAndKeepTheStoredOneWhenLeftEmpty)
     Field(1).SetText("Ravi");
     Tap(Panel() + "/txtPlayer2");
     EXPECT_EQ(GameObj::playerData[0].Name, "Ravi");
-    Tap("Canvas/LocalScreen/LetsPlayButton");
+    Tap(Panel() + "/LetsPlayButton");
     host.Step();
     EXPECT_EQ(PlayerPrefs::GetString("Player1"), "Ravi");
 }

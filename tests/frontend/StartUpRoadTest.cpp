@@ -133,7 +133,7 @@ TEST_F(StartUpRoad, APassAndPlayMatchOfFour) {
     Tap(panel + "txtPlayer3");
     Find(panel + "txtPlayer3")->GetComponent<ui::InputField>()->SetText("Meera");
     Tap(panel + "txtPlayer1");
-    Tap("Canvas/LocalScreen/LetsPlayButton");
+    Tap(panel + "LetsPlayButton");
     ThroughTheRules();
     EXPECT_EQ(GameObj::modeSelected, "LocalMode");
     EXPECT_FALSE(GameObj::isComputerMode);

@@ -17,12 +17,14 @@
 #include "fixtures/ScratchFolder.h"
 #include "engine/SceneManager.h"
 #include "host/HeadlessHost.h"
+#include "match/state/BuildSettings.h"
 #include "match/state/GameManager.h"
 #include "net/Reachability.h"
 #include "online/MultiplayerController.h"
 #include "prefs/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
 #include "sdk/AdNetwork.h"
+#include "services/DummyAssetsController.h"
 #include "screenshots/Camera.h"
 
 namespace {
@@ -44,9 +46,10 @@ public:
         net::Reachability::SetOverride(std::nullopt);
     }
 
-    // As a returning player: named, with coins.
-    void ToTheIntro() {
-        prefs::PlayerPrefs::SetString("m_pname", "Priya");
+    // As a returning player, named and with coins; without a name, as a
+    // player who meets the register panel.
+    void ToTheIntro(const std::string& name = "Priya") {
+        prefs::PlayerPrefs::SetString("m_pname", name);
         prefs::PlayerPrefs::SetString("UserCoins", "25000");
         host.LoadScene(scenes::kFirstScene);
         host.RunFor(1);
@@ -81,44 +84,49 @@ private:
     }
 };
 
-TEST(Screenshots, Menus) {
-    MenuWalk walk(1080, 1920);
-    walk.ToTheIntro();
-    walk.camera->Shoot("loading");
+// Every menu page at one screen size; pictures at sizes other than 1080x1920
+// carry the size in their names.
+void WalkTheMenus(int width, int height) {
+    MenuWalk walk(width, height);
+    const std::string size = width == 1080 && height == 1920 ? "" : "-" + std::to_string(width) + "x" + std::to_string(height);
+    auto shoot = [&](const std::string& name) { walk.camera->Shoot(name + size); };
+    walk.ToTheIntro("");
+    shoot("loading");
     walk.WaitFor("IntroScreen");
-    walk.camera->Shoot("intro-register-panel");
+    shoot("intro-register-panel");
     walk.PlayAsGuest();
-    walk.camera->Shoot("intro");
+    shoot("intro");
     walk.Back();
-    walk.camera->Shoot("intro-exit-popup");
+    shoot("intro-exit-popup");
     walk.Back();
 
     walk.Tap("Canvas/Menu/PlayButton");
     walk.WaitFor("GameSelection");
-    walk.camera->Shoot("selection");
+    shoot("selection");
     const std::vector<std::pair<std::vector<std::string>, std::string>> pages = {
         {{"Canvas/ModeButtons/ComputerMode", "Canvas/ComputerScreen/ComP3"}, "selection-computer"},
         {{"Canvas/ModeButtons/LocalMode", "Canvas/LocalScreen/LocalP4", "Canvas/LocalScreen/LocalTxtPanel4/txtPlayer2"},
          "selection-pass-and-play"},
+        {{"Canvas/ModeButtons/LocalMode", "Canvas/LocalScreen/LocalP2"}, "selection-pass-and-play-two"},
         {{"Canvas/ModeButtons/OnlineMode"}, "selection-online"},
         {{"Canvas/ModeButtons/ChallengeMode"}, "selection-private-room"},
     };
     for (const auto& [taps, name] : pages) {
         for (const std::string& path : taps) walk.Tap(path);
-        walk.camera->Shoot(name);
+        shoot(name);
         walk.Back();
     }
     walk.Tap("Canvas/ModeButtons/ComputerMode");
     walk.Tap("Canvas/ColorScheme/ColorGREEN");
     walk.Tap("Canvas/ColorScheme/OkButton");
-    walk.camera->Shoot("selection-computer-colour-chosen");
+    shoot("selection-computer-colour-chosen");
     walk.Back();
     // A name typed into the second field, the caret after it.
     walk.Tap("Canvas/ModeButtons/LocalMode");
     walk.Tap("Canvas/LocalScreen/LocalP3");
     walk.Tap("Canvas/LocalScreen/LocalTxtPanel3/txtPlayer2");
     walk.host.TypeText("Zo\xC3\xAB");
-    walk.camera->Shoot("selection-pass-and-play-typing");
+    shoot("selection-pass-and-play-typing");
     walk.Back();
 
     walk.Back();
@@ -127,12 +135,17 @@ TEST(Screenshots, Menus) {
     walk.WaitFor("InfoScreen");
     for (int page = 1; page <= 10; ++page) {
         if (page > 1) walk.Tap("Canvas/NextButton");
-        walk.camera->Shoot("rules-" + std::to_string(page));
+        shoot("rules-" + std::to_string(page));
     }
 }
 
+// At 9:16, 10:16 and 3:4.
+TEST(Screenshots, Menus) { WalkTheMenus(1080, 1920); }
+TEST(Screenshots, MenusAt10By16) { WalkTheMenus(1200, 1920); }
+TEST(Screenshots, MenusAt3By4) { WalkTheMenus(1440, 1920); }
+
 // The stand-in ad networks' test ads, both filling: the exit popup's video,
-// then the popup with its banner.
+// then the popup with its banner; last the test build's rewarded-ad popup.
 TEST(Screenshots, TestAds) {
     MenuWalk walk(1080, 1920);
     sdk::AdNetwork::Primary().fill = true;
@@ -143,22 +156,11 @@ TEST(Screenshots, TestAds) {
     walk.camera->Shoot("ad-video-panel");
     walk.Tap("AdOverlay/AdPanel/CloseButton");
     walk.camera->Shoot("ad-banner-exit-popup");
-}
-
-// The intro and the computer page on wider screens: 10:16 and 3:4.
-TEST(Screenshots, MenusOnWiderScreens) {
-    for (const auto& [width, height] : {std::pair{1200, 1920}, std::pair{1440, 1920}}) {
-        const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        MenuWalk walk(width, height);
-        walk.ToTheIntro();
-        walk.WaitFor("IntroScreen");
-        walk.PlayAsGuest();
-        walk.camera->Shoot("intro-" + size);
-        walk.Tap("Canvas/Menu/PlayButton");
-        walk.WaitFor("GameSelection");
-        walk.Tap("Canvas/ModeButtons/ComputerMode");
-        walk.camera->Shoot("selection-computer-" + size);
-    }
+    walk.Back();
+    BuildSettings::instance->ifTestAdOn = true;
+    DummyAssetsController::instance->ShowDummyAdsPopup([](bool) {});
+    walk.host.RunFor(1);
+    walk.camera->Shoot("ad-test-popup");
 }
 
 // A match on the board, with the pictures taken on the way.
