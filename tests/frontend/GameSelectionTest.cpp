@@ -3,6 +3,7 @@
 
 #include "account/ServerRequest.h"
 #include "app/Toast.h"
+#include "engine/RectTransform.h"
 #include "engine/World.h"
 #include "frontend/GameSelectionController.h"
 #include "frontend/MenuFixture.h"
@@ -181,6 +182,30 @@ TEST_F(Selection, ASeatTakesAFreeColourByASwap) {
     EXPECT_FALSE(Shown(Panel() + "/SelectionRing"));
     for (int number = 1; number <= 4; ++number) EXPECT_FALSE(Offered(number));
     EXPECT_EQ(PlayerPrefs::GetString("Color1"), "GREEN");
+}
+
+// Each count of players shows a frame that ends under its own seats: the
+// same top, one row shorter per missing seat, its colours and start button
+// inside it and under the last name.
+TEST_F(Selection, APageOfFewerPlayersIsAShorterFrameAroundItsSeats) {
+    Tap("Canvas/ModeButtons/LocalMode");
+    std::vector<engine::Rect> frames;
+    for (int players = 2; players <= 4; ++players) {
+        SCOPED_TRACE(players);
+        Tap("Canvas/LocalScreen/LocalP" + std::to_string(players));
+        const engine::Rect frame = Find(Panel())->transform().WorldRect();
+        const engine::Rect lastSeat = Find(Panel() + "/txtPlayer" + std::to_string(players))->transform().WorldRect();
+        for (const char* below : {"ColorSelection", "LetsPlayButton"}) {
+            const engine::Rect r = Find(Panel() + "/" + below)->transform().WorldRect();
+            EXPECT_LT(r.max().y, lastSeat.min().y) << below;
+            EXPECT_GT(r.min().y, frame.min().y) << below;
+        }
+        if (!frames.empty()) {
+            EXPECT_FLOAT_EQ(frame.max().y, frames.back().max().y);
+            EXPECT_GT(frame.height, frames.back().height);
+        }
+        frames.push_back(frame);
+    }
 }
 
 TEST_F(Selection, WithFourSeatsNoColourIsOffered) {
