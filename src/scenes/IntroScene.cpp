@@ -124,7 +124,7 @@ void BuildOtherPopups(GameObject* canvas, IntroController& intro) {
     const struct {
         const char* name;
         float y, height, questionY;
-    } frames[] = {{"Frame", 110, 560, 90}, {"Frame1", -100, 820, 90}};
+    } frames[] = {{"Frame", 110, 560, 90}, {"Frame1", 0, 680, 90}};
     for (const auto& f : frames) {
         GameObject* frame = SceneKit::Make(f.name, exitPanel, {0, f.y}, {860, f.height});
         SceneKit::Picture(frame, "Panel");
