@@ -26,6 +26,8 @@
 #include "services/ThirdPartyController.h"
 #include "tween/Tweens.h"
 #include "ui/EventSystem.h"
+#include "ui/Text.h"
+#include "ui/Toggle.h"
 
 namespace {
 
@@ -77,6 +79,18 @@ void HidePrizes() {
 void HideStats() {
     if (Online()) Online()->HidePlayerStats();
 }
+// A board switch: its preference (0 = on), then the buttons it governs.
+void StoreBoardSwitch(const char* preference, bool on, void (MultiplayerController::*refresh)()) {
+    if (ActiveScene() != "LudoBoard") return;
+    prefs::PlayerPrefs::SetInt(preference, on ? 0 : 1);
+    if (Online()) (Online()->*refresh)();
+}
+void CloseSmileyPanel() {
+    if (Online()) Online()->CloseSmileyPanel();
+}
+void CloseSendMsgPanel() {
+    if (Online()) Online()->CloseSendMsgPanel();
+}
 void HidePause() {
     if (Board()) Board()->HidePauseScreen();
 }
@@ -118,6 +132,8 @@ constexpr std::array kBackKeyTable = {
     BackKeyRow{{"ConnectingPlayerScreen"}, CancelSearch},
     BackKeyRow{{"WinningPrizeScreen"}, HidePrizes},
     BackKeyRow{{"PlayerStats"}, HideStats},
+    BackKeyRow{{"SmileyPanelScreen"}, CloseSmileyPanel},
+    BackKeyRow{{"MessagePanelScreen"}, CloseSendMsgPanel},
     BackKeyRow{{"RemovePlayerScreen"}, HideRemovePlayers},
     BackKeyRow{{"RemovePopupScreen"}, AnswerNo},
     BackKeyRow{{"IntroScreen", "RegisterScreen"}, ShowExit},
@@ -385,6 +401,75 @@ void ButtonController::OnWinningDetailsClicked() {
     if (isMultiTouch()) return;
     LogEvent("Winning Details Clicked");
     if (Online()) Online()->ShowPrizeDetails();
+}
+
+// ---- online table: player panel, smileys, chat ----------------------------------------
+
+void ButtonController::OnSmileyButtonClicked(const std::string& smileyPlayerNum) {
+    if (isMultiTouch() || !Online()) return;
+    Online()->smileyPlayerNum = smileyPlayerNum;
+    Online()->OpenSmileyPanel(smileyPlayerNum);
+}
+
+void ButtonController::OnSendSmileyBackClicked() {
+    if (isMultiTouch()) return;
+    CloseSmileyPanel();
+}
+
+void ButtonController::OnSmileySelected(const std::string& smileyNum) {
+    if (isMultiTouch() || !Online()) return;
+    Online()->SendSmiley(smileyNum);
+}
+
+void ButtonController::OnSendButtonClicked() {
+    if (isMultiTouch() || !Online()) return;
+    Online()->OpenSendMsgPanel();
+}
+
+void ButtonController::OnSendMessageClicked() {
+    if (isMultiTouch() || !Online()) return;
+    engine::GameObject* row = ui::EventSystem::current().currentSelectedGameObject();
+    engine::GameObject* label = row != nullptr ? row->Find("Text") : nullptr;
+    if (auto* text = label != nullptr ? label->GetComponent<ui::Text>() : nullptr) Online()->SendMsg(text->text);
+}
+
+void ButtonController::OnSendMessageBackClicked() {
+    if (isMultiTouch()) return;
+    CloseSendMsgPanel();
+}
+
+void ButtonController::OnCustomMessageRequest() {
+    if (isMultiTouch() || !Online()) return;
+    LogEvent("Chat Request Sent");
+    Online()->SendChatRequest(Online()->smileyPlayerNum);
+    Online()->CloseSmileyPanel();
+}
+
+void ButtonController::OnMessageResponse() {
+    if (isMultiTouch() || !Online()) return;
+    Online()->MessageResponse(ui::EventSystem::current().currentSelectedGameObject());
+}
+
+void ButtonController::OnBlockClicked(const ui::Toggle& _toggle) {
+    if (isMultiTouch() || !Online()) return;
+    Online()->OnBlockClicked(_toggle.isOn(), Online()->smileyPlayerNum);
+}
+
+void ButtonController::OnSendCustomMessage() {
+    if (isMultiTouch() || !Online()) return;
+    Online()->SendCustomMessage(Online()->smileyPlayerNum);
+}
+
+void ButtonController::OnGameChatClicked(const ui::Toggle& _toggle) {
+    if (isMultiTouch()) return;
+    LogEvent(_toggle.isOn() ? "Game Chat - Enabled" : "Game Chat - Disabled");
+    StoreBoardSwitch("IsGameChat", _toggle.isOn(), &MultiplayerController::ChatBtnVisibility);
+}
+
+void ButtonController::OnSmileysClicked(const ui::Toggle& _toggle) {
+    if (isMultiTouch()) return;
+    LogEvent(_toggle.isOn() ? "Smileys/Emojis - Enabled" : "Smileys/Emojis - Disabled");
+    StoreBoardSwitch("IsSmileys", _toggle.isOn(), &MultiplayerController::SmileysBtnVisibility);
 }
 
 // ---- the steps of a handler ---------------------------------------------------------

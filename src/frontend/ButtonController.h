@@ -16,6 +16,10 @@
 
 #include "engine/Behaviour.h"
 
+namespace ui {
+class Toggle;
+}
+
 class ButtonController : public engine::Behaviour {
 public:
     static inline thread_local ButtonController* _instance = nullptr;
@@ -79,6 +83,24 @@ public:
     void OnProfileCheck();
     void OnProfileCheckBack();
     void OnWinningDetailsClicked();
+
+    // ---- online table: player panel, smileys, chat ----
+    // `smileyPlayerNum`: the popup number "2".."4" of the seat's button.
+    void OnSmileyButtonClicked(const std::string& smileyPlayerNum);
+    void OnSendSmileyBackClicked();
+    void OnSmileySelected(const std::string& smileyNum);
+    void OnSendButtonClicked();
+    // The pressed phrase row's text.
+    void OnSendMessageClicked();
+    void OnSendMessageBackClicked();
+    void OnCustomMessageRequest();
+    // The pressed answer button of a request card.
+    void OnMessageResponse();
+    void OnBlockClicked(const ui::Toggle& _toggle);
+    void OnSendCustomMessage();
+    // The board's switches: store the preference (0 = on) and show or hide the buttons at once.
+    void OnGameChatClicked(const ui::Toggle& _toggle);
+    void OnSmileysClicked(const ui::Toggle& _toggle);
 
     // ---- the steps of a handler ----
     static bool isMultiTouch();

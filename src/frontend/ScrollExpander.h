@@ -11,7 +11,10 @@ public:
 
     float initialHeight = 0;
 
-    void Awake() override { _obj = this; }
+    void Awake() override {
+        _obj = this;
+        Method("ResizeGrid", [this] { ResizeGrid(); });
+    }
     void OnDestroy() override {
         if (_obj == this) _obj = nullptr;
     }

@@ -56,6 +56,7 @@ MultiplayerController::~MultiplayerController() = default;
 void MultiplayerController::Awake() {
     Method("ShowCoinAnimation", [this] { ShowCoinAnimation(); });
     Method("ResetIsTweening", [this] { ResetIsTweening(); });
+    RegisterChatCalls();
     RemoteMethod<engine::Value>("StartCallByMaster", [this](const engine::Value& actors, const engine::CallInfo& info) {
         StartCallByMaster(actors, info.senderActor);
     });

@@ -13,9 +13,12 @@
 // this device's actor number from the client at each call.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,7 @@ public:
     ui::InputField* _messageInputField = nullptr;
     engine::GameObject *_myMsgBox = nullptr, *_opMsgBox = nullptr, *messageHistoryParent = nullptr;
     std::vector<engine::GameObject*> _smileyObjects;
+    // The smiley layer: it holds the twelve pair parents below.
     engine::GameObject* _smileyObjectParent = nullptr;
     engine::GameObject *_smileyObjectParent12 = nullptr, *_smileyObjectParent13 = nullptr,
                        *_smileyObjectParent14 = nullptr, *_smileyObjectParent21 = nullptr,
@@ -190,6 +194,45 @@ public:
     void HidePlayerStats();
     void ResetIsTweening() { isTweening = false; }
 
+    // ---- player panel and smileys (MultiplayerControllerSmileys.cpp) ----
+    static constexpr int kSmileyCost = 10;
+    void SmileysBtnVisibility();
+    // `smileyPlayer`: the popup number "2".."4" of the seat.
+    void OpenSmileyPanel(const std::string& smileyPlayer);
+    void CloseSmileyPanel();
+    void SendSmiley(const std::string& smileyNum);
+    // Another player's smiley; `sender` is the calling actor.
+    void SmileyMessage(int smileyNum, int destinationID, int sender);
+    engine::Routine ShowSmileyAnimation(int senderID, int receiverID, int smileyNum, float delay);
+    void DoAnimateSmiley(int smileyNum, engine::GameObject* smileyParent, int _senderPopup, int _receiverPopup);
+    // The parent of the smileys thrown from popup `sender` at popup `receiver`; null for no such pair.
+    engine::GameObject* SmileyParent(int sender, int receiver) const;
+
+    // ---- table chat (MultiplayerControllerChat.cpp, ...PrivateChat.cpp) ----
+    static constexpr int kChatRequestCost = 100;
+    // Received phrases and typed messages are cut to these many characters.
+    static constexpr std::size_t kMaxPhraseLength = 40, kMaxTypedLength = 100;
+    void AddMessageContent();
+    void ChatBtnVisibility();
+    void OpenSendMsgPanel();
+    void CloseSendMsgPanel();
+    void SendMsg(const std::string& msgStr);
+    // The remote call's handler: a phrase from actor `sender`, shown at its seat.
+    void ChatMessage(const std::string& msgStr, int sender);
+    void SendChatRequest(const std::string& customMessagePlayer);
+    void ShowDummyResponse(const std::string& _senderName, int listIndex);
+    // `btnName`: the pressed "Accept", "Reject" or "Block" of a request card.
+    void MessageResponse(engine::GameObject* btnName);
+    void OnBlockClicked(bool isChecked, const std::string& smileyPlayer);
+    void SendCustomMessage(const std::string& customMessagePlayerNum);
+    void EnableDisableCustomMsgBtns(int pIndex);
+    void SetMsgsInHistory(int _playerIndex);
+    void DestroyAllMsgs();
+    // The remote calls' handlers; `sender` is the calling actor, `senderName` its nickname.
+    void CustomMessageRequest(int sender);
+    void CustomMessageRequestResponse(const std::string& status, int sender, const std::string& senderName);
+    void SendTypedMessage(const std::string& _userMsg, int sender);
+
     // ---- seat mapping ----
     // Actor number of seat `_turnNumber`; -1 outside the table.
     int GetPhotonIdByTurn(int _turnNumber) const;
@@ -229,6 +272,28 @@ private:
     void TryStart();
     void ShowOnSeatPanel(int position, const PlayerDataStruct& record);
 
+    // ---- smileys and chat ----
+    void RegisterChatCalls();
+    // The panel is open and no tween of it runs.
+    bool PanelSettled() const;
+    // The seat at popup `popup` (1..4), when a paid smiley or request can reach
+    // it: at the table, still there and connected, and not blocked here.
+    bool Reachable(int popup) const;
+    // Pays `cost` from the balance; without enough coins (the check toasts) the panel closes instead.
+    bool PayFromPanel(int cost);
+    // The popup of a calling actor when it sits at this table, else 0.
+    int PopupOfSender(int actor) const;
+    // The list index of popup `popup` when it is a seat with chat state, else -1.
+    int ChatIndex(int popup) const;
+    bool IsBotSeat(int popup) const;
+    void ShowOwnBalance();
+    void ShowBubble(int popup, const std::string& phrase);
+    engine::Routine HideBubblesLater(engine::GameObject* bubble);
+    engine::Routine GrowBubble(engine::GameObject* bubble);
+    engine::Routine BotAnswer(std::string name, int listIndex);
+    void ShowAnswer(const std::string& status, const std::string& name, int listIndex);
+    void BlinkMark(int popup, bool on);
+
     // ---- cards ----
     void OpenCard(engine::GameObject* card, const std::string& screenName);
     void CloseCard(engine::GameObject* card, std::function<void()> closed);
@@ -240,4 +305,6 @@ private:
     bool startSent_ = false;
     std::vector<int> startTable_;  // the master's call, until this device holds its records
     float startCallAt_ = 0;
+    std::set<int> askedActors_;     // chat requests sent and not yet answered
+    std::uint64_t bubbleTimer_ = 0;  // the one timer of the quick-chat bubbles
 };

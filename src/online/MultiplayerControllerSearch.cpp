@@ -97,6 +97,7 @@ void MultiplayerController::Start() {
     timeLeft = totalTurnTime;
     SetPressable(connectingPlayersBackBtn, true);
     if (connectingPlayersBackBtn != nullptr) SetActive(connectingPlayersBackBtn->Find("cross"), false);
+    AddMessageContent();
     if (!InSearchMode()) return;
     // A private room's fee is fixed; the random table's was chosen with its lobby.
     if (match::IsMode("ChallengeMode") && GameManager::_obj != nullptr)
@@ -422,6 +423,8 @@ void MultiplayerController::SearchCompleted() {
     rooms::Client& client = online::RoomsClient();
     client.SetRoomVisible(false);
     client.SetRoomOpen(false);
+    ChatBtnVisibility();
+    SmileysBtnVisibility();
     for (GameObject* o : {profilePicture, countryPicture, coinInfo, missedCounter}) SetActive(o, true);
     isMeMaster = client.IsMasterClient();
 }

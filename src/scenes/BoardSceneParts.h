@@ -30,6 +30,8 @@ engine::GameObject* MakeButton(const std::string& name, engine::GameObject* pare
 // A round button of `colour` with a white icon: it shows on the light panels.
 engine::GameObject* MakeIconButton(const std::string& name, engine::GameObject* parent, engine::Vector2 at,
                                    const std::string& colour, const char* icon, float size = 130);
+// A switch row: its label, and the toggle at its right end.
+engine::GameObject* MakeSwitch(const std::string& name, const std::string& label, engine::GameObject* group);
 // Dark writing for every text under `root` (the panels are light).
 void Ink(engine::GameObject* root);
 

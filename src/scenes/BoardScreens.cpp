@@ -58,14 +58,6 @@ void Ribbon(GameObject* frame) {
 
 // A settings row: its label on the left, its switch on the right; the whole
 // row takes the tap.
-GameObject* MakeSwitch(const std::string& name, const std::string& label, GameObject* group) {
-    GameObject* row = SceneKit::Make(name, group, {}, {560, 96});
-    SceneKit::Label(row, "Label", label, 40, {-90, 0}, {360, 80}, SceneKit::kInk)->alignment = ui::TextAnchor::MiddleLeft;
-    SceneKit::Picture(SceneKit::Make("Background", row, {200, 0}, {150, 82}), "Toggle_Off");
-    auto* toggle = row->AddComponent<ui::Toggle>();
-    toggle->graphic = SceneKit::Picture(SceneKit::Make("Checkmark", row, {200, 0}, {150, 82}), "Toggle_On");
-    return row;
-}
 
 // A column of switch rows: a hidden row closes up.
 GameObject* SwitchGroup(GameObject* screen, Vector2 at, Vector2 size) {
@@ -131,6 +123,15 @@ void BuildRemovePlayer(GameObject* canvas, GameController& gc) {
     const std::pair<const char*, const char*> switches[] = {
         {"GameChatCheckBox", "GAME CHAT"}, {"SmileysCheckBox", "SMILEYS"}, {"VibrationCheckBox", "VIBRATION"}};
     for (const auto& [name, label] : switches) MakeSwitch(name, label, group);
+    // The online table's chat and smiley buttons follow their switches at once.
+    const std::pair<const char*, void (ButtonController::*)(const ui::Toggle&)> followers[] = {
+        {"GameChatCheckBox", &ButtonController::OnGameChatClicked}, {"SmileysCheckBox", &ButtonController::OnSmileysClicked}};
+    for (const auto& [name, handler] : followers) {
+        auto* toggle = group->Find(name)->GetComponent<ui::Toggle>();
+        toggle->onValueChanged.AddListener([toggle, handler = handler](bool) {
+            if (ButtonController::_instance != nullptr) (ButtonController::_instance->*handler)(*toggle);
+        });
+    }
     const char* answers[][3] = {{"YesButton", "Button_Red", "YES"}, {"NoButton", "Button_Green", "NO"}};
     for (const auto& [answer, sprite, label] : answers) {
         GameObject* button = MakeButton(answer, popup, {answer[0] == 'Y' ? -150.f : 150.f, -200}, sprite, {240, 100});
@@ -195,6 +196,15 @@ void BuildResults(GameObject* canvas, GameController& gc) {
 }
 
 }  // namespace
+
+GameObject* MakeSwitch(const std::string& name, const std::string& label, GameObject* group) {
+    GameObject* row = SceneKit::Make(name, group, {}, {560, 96});
+    SceneKit::Label(row, "Label", label, 40, {-90, 0}, {360, 80}, SceneKit::kInk)->alignment = ui::TextAnchor::MiddleLeft;
+    SceneKit::Picture(SceneKit::Make("Background", row, {200, 0}, {150, 82}), "Toggle_Off");
+    auto* toggle = row->AddComponent<ui::Toggle>();
+    toggle->graphic = SceneKit::Picture(SceneKit::Make("Checkmark", row, {200, 0}, {150, 82}), "Toggle_On");
+    return row;
+}
 
 void BuildLoadingOverlay(GameObject* canvas, GameController& gc) {
     GameObject* loading = Screen(canvas, "GameLoadingScreen");

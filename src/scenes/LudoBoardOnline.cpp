@@ -176,11 +176,15 @@ void SeatPanel(GameObject* canvas, GameController& board, MultiplayerController&
                               Color::FromBytes(90, 210, 110));
         hearts->SetActive(false);
 
-        GameObject* smiley = Make("SendSmileysBtn" + k, online.smileysBtns, {at.x + side * 70, at.y}, {52, 52});
-        SceneKit::Picture(smiley, "Button_Round_Orange");
-        SceneKit::Picture(Make("icon", smiley, {}, {32, 32}), "Icon_Smiley")->raycastTarget = false;
-        smiley->AddComponent<ui::Button>();
-        smiley->SetActive(false);
+        // An opponent's, on the picture's corner towards the board.
+        if (p > 1) {
+            GameObject* smiley =
+                Make("SendSmileysBtn" + k, online.smileysBtns, {at.x + side * 44, at.y - up * 44}, {52, 52});
+            SceneKit::Picture(smiley, "Button_Round_Orange");
+            SceneKit::Picture(Make("icon", smiley, {}, {32, 32}), "Icon_Smiley")->raycastTarget = false;
+            smiley->AddComponent<ui::Button>();
+            smiley->SetActive(false);
+        }
 
         if (board.playerNames != nullptr)
             if (GameObject* name = board.playerNames->Find("Player" + k + "Text"))
@@ -252,6 +256,7 @@ void BuildLudoBoardOnline(GameObject* canvas, GameController& board, Multiplayer
     SeatPanel(canvas, board, online);
     PrizeCard(canvas, board, online);
     StatsCard(canvas, online);
+    BuildLudoBoardChat(canvas, board, online);
     online.connectingPlayerScreen = SearchScreen(canvas, online);
 }
 

@@ -12,5 +12,8 @@ class MultiplayerController;
 namespace scenes {
 
 void BuildLudoBoardOnline(engine::GameObject* canvas, GameController& board, MultiplayerController& online);
+// The smiley layer, the player panel with its private chat, the quick chat
+// and its bubbles, the chat request cards; over the seat panel's buttons.
+void BuildLudoBoardChat(engine::GameObject* canvas, GameController& board, MultiplayerController& online);
 
 }  // namespace scenes

@@ -202,7 +202,6 @@ void BuildBoard() {
 
     GameObject* online = SceneKit::Make("MultiplayerController", canvas);
     auto* mc = online->AddComponent<MultiplayerController>();
-    mc->_smileyObjectParent = SceneKit::Make("Smileys", canvas);
     BuildLudoBoardOnline(canvas, *gc, *mc);
     // Made after the controller, so that its first frame runs after the controller's.
     SceneKit::Make("NetworkManager", canvas)->AddComponent<NetworkManager>();

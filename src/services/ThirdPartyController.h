@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Settings.h"
@@ -122,6 +123,13 @@ public:
     int isInstallAppPromotionOn = 0;
     std::string installAppCoinReward;
 
+    // ---- quick-chat phrases ----
+    // The phrases and their stripe colours (hex colour texts), index for index;
+    // read from the list shipped with the game, which counts as fetched.
+    std::vector<std::string> ChatMessages;
+    std::vector<std::string> ChatMessageColor;
+    bool isChatMessagesFetched = false;
+
     // ---- refer-and-earn ----
     std::string jsonReferUrl_android = app::Settings::Current().GetString("referDocumentUrl");
     std::string jsonReferUrl;
@@ -168,6 +176,11 @@ public:
 
     void InitVariables();
     engine::Routine FetchJSONData();
+
+    // Replaces the phrase lists by the "ChatMessages" array of a phrase
+    // document: each distinct "msg" with its "Color"; a repeated phrase is
+    // skipped with its colour. Not JSON, or no such array: both lists empty.
+    void ReadChatMessages(std::string_view document);
 
     // The reachability answer of the connectivity test on this platform.
     bool IsInternetAvailable();

@@ -366,3 +366,29 @@ TEST(ThirdPartyController, NameUniqueNumberDrawsSixDigitsFromTheNineteen) {
 }
 
 }  // namespace
+
+TEST(ThirdPartyController, QuickChatPhrasesComeFromTheShippedListOncePerPhrase) {
+    ServicesDevice device(fixtures::Offline());
+    ThirdPartyController& c = *device.record;
+    EXPECT_TRUE(c.isChatMessagesFetched);
+    ASSERT_EQ(c.ChatMessages.size(), 9u);
+    EXPECT_EQ(c.ChatMessages[1], "Good luck!");
+    EXPECT_EQ(c.ChatMessageColor[1], "FFE066");
+
+    struct Case {
+        const char* document;
+        std::vector<std::string> phrases, colours;
+    };
+    const Case cases[] = {
+        {R"({"ChatMessages": [{"msg": "Hi", "Color": "#111111"}, {"msg": "Yo"}, {"msg": "Hi", "Color": "#222222"}]})",
+         {"Hi", "Yo"}, {"#111111", ""}},
+        {R"({"ChatMessages": []})", {}, {}},
+        {R"({"Other": [{"msg": "Hi"}]})", {}, {}},
+        {"not json", {}, {}},
+    };
+    for (const Case& k : cases) {
+        c.ReadChatMessages(k.document);
+        EXPECT_EQ(c.ChatMessages, k.phrases) << k.document;
+        EXPECT_EQ(c.ChatMessageColor, k.colours) << k.document;
+    }
+}
