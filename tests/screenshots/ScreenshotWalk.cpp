@@ -25,6 +25,8 @@
 #include "scenes/SceneRegistry.h"
 #include "sdk/AdNetwork.h"
 #include "services/DummyAssetsController.h"
+#include "ui/InputField.h"
+#include "online/StartedTableFixture.h"
 #include "screenshots/Camera.h"
 
 namespace {
@@ -285,3 +287,37 @@ TEST(Screenshots, OnlineSearchAndPrizes) {
 }
 
 }  // namespace
+
+// A started three-seat table: a phrase at a seat, the player panel of an
+// opponent with the private chat under way, and a chat request card.
+TEST(Screenshots, OnlineTableChat) {
+    fixtures::StartedTable t(3);
+    std::unique_ptr<Camera> camera;
+    auto shoot = [&](const std::string& name) { t.h.On(0, [&] { camera->Shoot(name); }); };
+    t.h.On(0, [&] { camera = std::make_unique<Camera>(t.h.host(0).device()); });
+    t.h.On(0, [] { GameController::_instance->HideGameLoadingScreen(); });
+    t.Tap(1, "Canvas/SendMessageButton");
+    t.Tap(1, "Canvas/MessagePanel/MessageBox/ScrollView/Viewport/Content/msg_3", 1);
+    t.Tap(0, "Canvas/SendMessageButton", 1);
+    shoot("online-quick-chat");
+
+    t.Tap(0, "Canvas/MessagePanel");
+    t.OpenPanel(0, 1);
+    t.Tap(0, std::string(fixtures::StartedTable::kBox) + "CustomBtnObjects/customMessageBtn");
+    t.Tap(1, "Canvas/MessageRequest/Frame" + t.P(1, 0) + "/Accept");
+    t.OpenPanel(1, 0);
+    t.h.On(1, [] { MultiplayerController::_instance->_messageInputField->SetText("Good game so far!"); });
+    t.Tap(1, std::string(fixtures::StartedTable::kBox) + "CustomMsgObjects/SendButton");
+    t.OpenPanel(0, 1);
+    t.h.On(0, [] { MultiplayerController::_instance->_messageInputField->SetText("Thanks, you too"); });
+    t.Tap(0, std::string(fixtures::StartedTable::kBox) + "CustomMsgObjects/SendButton");
+    t.Tap(0, "Canvas/SmileysPanel/Space/SmileyBox/ScrollView/Viewport/Content/Smiley2", 0.9);
+    shoot("online-smiley-flight");
+    t.OpenPanel(0, 1);
+    shoot("online-player-panel");
+
+    t.Tap(2, "Canvas/SmileysButtons/SendSmileysBtn" + t.P(2, 0));
+    t.Tap(2, std::string(fixtures::StartedTable::kBox) + "CustomBtnObjects/customMessageBtn", 1);
+    shoot("online-chat-request");
+    t.h.On(0, [&] { camera.reset(); });
+}
