@@ -93,7 +93,7 @@ engine::GameObject* SceneKit::Popup(const std::string& name, engine::GameObject*
     engine::GameObject* popup = Layer(name, parent, true);
     engine::GameObject* frame = Make(frameName, popup, {}, frameSize);
     Picture(frame, "Panel");
-    Label(frame, "Title", title, 56, {0, frameSize.y / 2 - 70}, {frameSize.x - 60, 90}, kInk);
+    Label(frame, "Title", title, 56, {0, frameSize.y / 2 - 90}, {frameSize.x - 60, 90}, kInk);
     return popup;
 }
 

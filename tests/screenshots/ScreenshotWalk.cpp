@@ -15,6 +15,7 @@
 #include "fixtures/BoardFixture.h"
 #include "fixtures/MatchServices.h"
 #include "fixtures/ScratchFolder.h"
+#include "frontend/IntroController.h"
 #include "engine/SceneManager.h"
 #include "host/HeadlessHost.h"
 #include "match/state/BuildSettings.h"
@@ -100,6 +101,11 @@ void WalkTheMenus(int width, int height) {
     shoot("intro");
     walk.Back();
     shoot("intro-exit-popup");
+    walk.Back();
+    // The rate popup that a named player's tenth visit opens.
+    IntroController::_instance->ShowAppRatingPopup();
+    walk.host.RunFor(1);
+    shoot("intro-rate-popup");
     walk.Back();
 
     walk.Tap("Canvas/Menu/PlayButton");
