@@ -107,6 +107,12 @@ void CloseExit() {
     GameObj::screenName = "IntroScreen";
     if (Intro()) Intro()->OnYesAndNoButton("NoButton");
 }
+void HideLobby() {
+    if (Selection()) Selection()->onHideLobbyScreen();
+}
+void HideLowCoins() {
+    if (Selection()) Selection()->HideInsufficientCoins();
+}
 void CloseModePage() {
     if (Selection()) Selection()->SetBackToNormal();
 }
@@ -140,6 +146,8 @@ constexpr std::array kBackKeyTable = {
     BackKeyRow{{"ExitPopup"}, CloseExit},
     BackKeyRow{{"InfoScreen"}, LoadIntro},
     BackKeyRow{{"ComputerMode", "LocalMode", "OnlineMode", "ChallengeMode"}, CloseModePage},
+    BackKeyRow{{"SelectLobbyScreen"}, HideLobby},
+    BackKeyRow{{"NoEnoughCoinScreen"}, HideLowCoins},
     BackKeyRow{{"GameSelection"}, LoadIntro},
     BackKeyRow{{"CreateRoomScreen", "JoinRoomScreen"}, LeaveRoomScreen},
     BackKeyRow{{"ConnectionTimeoutScreen"}, LoadIntro},
@@ -360,6 +368,41 @@ void ButtonController::OnLetsPlayClicked() {
     GameObj::isGuest = false;
     PlayClickSound();
     if (Selection()) Selection()->PlayGame();
+}
+
+void ButtonController::ShowLobbyOption() {
+    if (isMultiTouch()) return;
+    if (Selection()) Selection()->onShowLobbyScreen();
+}
+
+void ButtonController::OnLobbySelected() {
+    if (isMultiTouch() || !Selection()) return;
+    const ThirdPartyController* settings = ThirdPartyController::_instance;
+    if (settings != nullptr && settings->isNewVersionAvailable && settings->blockOldVersionGame) {
+        Selection()->ShowUpdateScreen();
+        return;
+    }
+    const std::optional<int> table = PressedNumber(5);
+    if (!table) return;
+    GameObj::lobbyNumber = *table;
+    GameManager* gm = GameManager::_obj;
+    if (gm == nullptr || !gm->IsValidLobby(*table)) {
+        Selection()->ShowInsufficientCoins();
+        return;
+    }
+    gm->selectedLobbyAmount = gm->lobbyEntryAmount[*table - 1];
+    OnGuestPlayerLogin();
+}
+
+void ButtonController::OnGuestPlayerLogin() {
+    GameObj::isOnline = true;
+    GameObj::isGuest = true;
+    PlayClickSound();
+    if (!Selection()) return;
+    if (Selection()->CheckForJoinedRoomCode())
+        Selection()->PlayGame();
+    else if (GameManager::_obj)
+        ShowToast(GameManager::_obj->noRoomText);
 }
 
 void ButtonController::OnGameSelectUpdateBackClicked() {

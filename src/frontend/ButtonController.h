@@ -73,6 +73,11 @@ public:
     void OnPlayerColorSelected();
     void OnLetsPlayClicked();
     void OnGameSelectUpdateBackClicked();
+    // ---- online tables and private rooms ----
+    void ShowLobbyOption();
+    // A table row "lobby" and its number.
+    void OnLobbySelected();
+    void OnGuestPlayerLogin();
 
     // ---- board ----
     // Connects again; offline, the no-internet toast and back to game selection.

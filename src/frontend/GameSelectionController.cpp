@@ -46,6 +46,7 @@ engine::GameObject* PageOf(const GameSelectionController& c, const std::string& 
 
 void GameSelectionController::Awake() {
     _instance = this;
+    Method("AlignAvailableCoins", [this] { AlignAvailableCoins(); });
     engine::World::Current().SubscribeSceneLoaded(this, [](const std::string&) { tween::KillAll(); });
 }
 

@@ -73,7 +73,27 @@ public:
     void ShowUpdateScreen();
     void HideUpdateScreen();
 
+    // ---- online tables (GameSelectionControllerLobby.cpp) ----
+    void onShowLobbyScreen();
+    void DisplayAvailableCoins();
+    void AlignAvailableCoins();
+    void onHideLobbyScreen();
+    void ShowInsufficientCoins();
+    void HideInsufficientCoins();
+    // Closes the not-enough-coins popup; nothing while it is hidden.
+    void HideLowCoinPopup();
+    // The first prize shown for a table with `entry` at `players` seats ("" for another count).
+    static std::string PrizeText(double entry, int players);
+    // ---- private rooms (GameSelectionControllerRooms.cpp) ----
+    // Eight digits, the first not 0: a code as the game draws them.
+    static bool IsRoomCode(const std::string& text);
+    // The typed code on the join screen; true when play may start.
+    bool CheckForJoinedRoomCode();
+
 private:
+    // A title bound to the term of the player count ("2 PLAYERS" ...).
+    void ShowPlayersTitle(engine::GameObject* title);
+    bool LowCoinPopupShown() const;
     // The seat panel of the current player count.
     engine::GameObject* LocalPanel() const;
     // Moves the "Image" mark of `prefix` + first..last to `prefix` + chosen.

@@ -61,7 +61,9 @@ GameObject* Page(GameObject* canvas, const std::string& name, const std::string&
 GameObject* StartButton(GameObject* parent, const std::string& name, const std::string& label,
                         float y = OnPage(kStartY)) {
     return SceneKit::Button(name, parent, {0, y}, kWide, "Button_Green", label,
-                            name == "LetsPlayButton" ? Handler(&ButtonController::OnLetsPlayClicked) : nullptr);
+                            name == "LetsPlayButton"     ? Handler(&ButtonController::OnLetsPlayClicked)
+                            : name == "PlayOnlineButton" ? Handler(&ButtonController::ShowLobbyOption)
+                                                         : nullptr);
 }
 
 // The colour the picker left chosen, shown in its place once it is closed.
@@ -189,6 +191,8 @@ void BuildSelection() {
 
     selection->colorScheme = BuildColorPicker(canvas);
     for (const auto& [name, art] : kPickerColors) selection->playerSprite.push_back(art::Sprites::Get(std::string("Token_") + art));
+
+    BuildLobbyScreen(canvas, *selection);
 
     GameObject* update = SceneKit::Popup("GameSelectUpdateScreen", canvas, {860, 760}, "NEW VERSION");
     SceneKit::Label(update->Find("Frame"), "message", "", 40, {0, 40}, {760, 360}, SceneKit::kInk);

@@ -11,3 +11,16 @@ void RegisterGameSelectionScene();
 void RegisterInfoScene();
 
 }  // namespace scenes
+
+namespace engine {
+class GameObject;
+}
+class GameSelectionController;
+
+namespace scenes {
+
+// The game selection's lobby of online tables with its not-enough-coins
+// popup, over the mode pages; it also supplies the tables' entry fees.
+void BuildLobbyScreen(engine::GameObject* canvas, GameSelectionController& selection);
+
+}  // namespace scenes

@@ -270,6 +270,22 @@ TEST(Screenshots, ComputerMatch) {
     walk.camera->Shoot("results-computer");
 }
 
+// The lobby of four-seat online tables, and the popup of a table above the balance.
+TEST(Screenshots, OnlineLobby) {
+    MenuWalk walk(1080, 1920);
+    walk.ToTheIntro();
+    walk.WaitFor("IntroScreen");
+    walk.Tap("Canvas/Menu/PlayButton");
+    walk.WaitFor("GameSelection");
+    walk.Tap("Canvas/ModeButtons/OnlineMode");
+    walk.Tap("Canvas/OnlineModeScreen/OnlineP4");
+    prefs::PlayerPrefs::SetString("UserCoins", "3000");
+    walk.Tap("Canvas/OnlineModeScreen/PlayOnlineButton");
+    walk.camera->Shoot("selection-online-lobby");
+    walk.Tap("Canvas/SelectLobbyScreen/ScrollView/Viewport/Content/lobby5");
+    walk.camera->Shoot("selection-online-lobby-low-coins");
+}
+
 // The search screen of a four-seat random table still looking for players,
 // and the prize card of its table.
 TEST(Screenshots, OnlineSearchAndPrizes) {

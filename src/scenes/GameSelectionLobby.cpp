@@ -1,0 +1,93 @@
+#include "engine/GameObject.h"
+#include "frontend/GameSelectionController.h"
+#include "match/state/GameManager.h"
+#include "scenes/MenuScenes.h"
+#include "scenes/SceneButtons.h"
+#include "scenes/SceneKit.h"
+#include "ui/Image.h"
+#include "ui/RectMask2D.h"
+#include "ui/Text.h"
+#include "ui/VerticalLayoutGroup.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace scenes {
+namespace {
+
+constexpr double kEntryFees[] = {500, 1000, 2500, 5000, 10000};
+
+ui::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Vector2 at, Vector2 box,
+                engine::Color color = engine::Color::White()) {
+    ui::Text* t = SceneKit::Label(parent, name, text, size, at, box, color);
+    t->raycastTarget = false;
+    return t;
+}
+
+GameObject* Icon(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 at, float size) {
+    GameObject* icon = SceneKit::Make(name, parent, at, {size, size});
+    SceneKit::Picture(icon, sprite)->raycastTarget = false;
+    return icon;
+}
+
+// One table: its fee and its first prize, the whole row a button.
+void Row(GameObject* content, int n) {
+    GameObject* row = SceneKit::Button("lobby" + std::to_string(n), content, {}, {820, 170}, "Panel_Dark", "",
+                                       Handler(&ButtonController::OnLobbySelected));
+    GameObject* entry = SceneKit::Make("entryAmount", row, {-230, 0}, {300, 120});
+    Icon(entry, "img", "Icon_Coin", {-110, 0}, 70);
+    Label(entry, "entryValue", "", 48, {40, 0}, {230, 80});
+    GameObject* win = SceneKit::Make("winAmount", row, {90, 0}, {300, 120});
+    Icon(win, "img", "Trophy_1", {-110, 0}, 80);
+    Label(win, "winValue", "", 48, {40, 0}, {230, 80}, engine::Color{1.f, 0.8f, 0.2f, 1});
+    GameObject* play = SceneKit::Make("play", row, {320, 0}, {150, 90});
+    SceneKit::Picture(play, "Button_Green")->raycastTarget = false;
+    Label(play, "Label", "PLAY", 36, {}, {150, 90});
+}
+
+GameObject* LowCoinPopup(GameObject* screen) {
+    GameObject* popup = SceneKit::Popup("LowCoinScreens", screen, {760, 460}, "No Enough Coins");
+    Icon(popup->Find("Frame"), "coin", "Icon_Coin", {0, 20}, 140);
+    SceneKit::Button("OkButton", popup->Find("Frame"), {0, -150}, {240, 100}, "Button_Green", "OK",
+                     Handler(&ButtonController::OnBackButtonClicked));
+    popup->SetActive(false);
+    return popup;
+}
+
+}  // namespace
+
+void BuildLobbyScreen(GameObject* canvas, GameSelectionController& selection) {
+    if (GameManager::_obj != nullptr) GameManager::_obj->lobbyEntryAmount.assign(std::begin(kEntryFees), std::end(kEntryFees));
+    GameObject* screen = SceneKit::Layer("SelectLobbyScreen", canvas, true);
+    GameObject* frame = SceneKit::Make("Frame", screen, {0, -30}, {940, 1400});
+    SceneKit::Picture(frame, "Panel");
+    SceneKit::Label(frame, "playerNumberTitle", "2 PLAYERS", 64, {0, 610}, {700, 100}, SceneKit::kInk);
+    SceneKit::Button("CloseButton", frame, {420, 640}, {100, 100}, "Button_Round_Red", "",
+                     Handler(&ButtonController::OnBackButtonClicked));
+    Icon(frame->Find("CloseButton"), "icon", "Icon_Close", {}, 50);
+
+    // The frame drawn at this scale, so that the controller's width for it, 4.75 times the
+    // text and the icon, shows as wide as they are.
+    constexpr float kRingScale = 1 / 4.75f;
+    GameObject* coins = SceneKit::Make("availableCoins", screen, {0, 480}, {400, 80});
+    GameObject* ring = SceneKit::Make("ring", coins, {}, {400 / kRingScale, 84 / kRingScale});
+    ring->transform().localScale = {kRingScale, kRingScale, 1};
+    SceneKit::Picture(ring, "Panel_Dark")->raycastTarget = false;
+    Icon(coins, "img", "Icon_Coin", {-100, 0}, 56);
+    Label(coins, "coins", "0", 44, {30, 0}, {240, 70});
+
+    GameObject* view = SceneKit::Make("ScrollView", screen, {0, -140}, {860, 1060});
+    GameObject* viewport = SceneKit::Make("Viewport", view, {}, {860, 1060});
+    viewport->AddComponent<ui::RectMask2D>();
+    GameObject* content = SceneKit::Make("Content", viewport, {}, {860, 1060});
+    auto* rows = content->AddComponent<ui::VerticalLayoutGroup>();
+    rows->spacing = 24;
+    rows->childAlignment = ui::TextAnchor::UpperCenter;
+    for (int n = 1; n <= static_cast<int>(std::size(kEntryFees)); ++n) Row(content, n);
+
+    LowCoinPopup(screen);
+    screen->SetActive(false);
+    selection.selectLobbyScreen = screen;
+}
+
+}  // namespace scenes
