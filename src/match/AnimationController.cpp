@@ -4,7 +4,10 @@
 #include "match/DiceController.h"
 #include "match/GameController.h"
 #include "match/state/AudioController.h"
+#include "match/state/GameObj.h"
 #include "media/Animator.h"
+#include "online/MultiplayerController.h"
+#include "online/RoomsClient.h"
 #include "ui/Button.h"
 
 void AnimationController::Awake() {
@@ -23,10 +26,29 @@ void AnimationController::onButtonTapped() {
     onDiceClicked(false);
 }
 
-void AnimationController::onDiceClicked(bool) {
+void AnimationController::onDiceClicked(bool isDummy) {
     if (isClicked) return;
+    if (GameObj::isOnline) {
+        SendThrow(isDummy);
+        return;
+    }
     isClicked = true;
     Roll();
+}
+
+// Online the throw travels first; the die rolls on every device when it comes back.
+void AnimationController::SendThrow(bool isDummy) {
+    GameController* gc = diceController != nullptr ? diceController->gameController : nullptr;
+    MultiplayerController* mc = MultiplayerController::_instance;
+    if (gc == nullptr || mc == nullptr || gc->turnStage() != rules::TurnStage::AwaitingThrow) return;
+    const int seat = gc->currentTurn;
+    const bool botSeat = seat >= 0 && seat < 4 && mc->isDummy[seat];
+    if (isDummy ? !(botSeat && online::RoomsClient().IsMasterClient()) : !(GameObj::isLocal && seat == 0)) return;
+    isClicked = true;
+    if (isDummy)
+        mc->MakeDummyTurn(false, gc->diceNum, 0, true, false, false);
+    else
+        mc->MakeTurn(false, gc->diceNum, 0, true, false, false);
 }
 
 void AnimationController::playDiceAnimation(bool) { Roll(); }

@@ -31,12 +31,14 @@ public:
     void OnDisable() override;
 
     void setGameController(DiceController* controller) { diceController = controller; }
-    // A roll of the current seat's die; `isDummy` marks a bot's roll.
+    // A roll of the current seat's die; `isDummy` marks a bot's roll. Online
+    // it sends the throw of this device's seat, or on the master a bot's.
     void onDiceClicked(bool isDummy);
     void playDiceAnimation(bool isLocal);
     void animationCompleted();
 
 private:
     void onButtonTapped();
+    void SendThrow(bool isDummy);
     void Roll();
 };

@@ -9,6 +9,7 @@
 #include "account/ServerRequest.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "input/Input.h"
@@ -23,6 +24,7 @@
 #include "match/state/SaveData.h"
 #include "match/state/Utility.h"
 #include "online/MultiplayerController.h"
+#include "online/RoomsClient.h"
 #include "prefs/PlayerPrefs.h"
 #include "tween/Tweens.h"
 
@@ -42,6 +44,9 @@ void GameController::Awake() {
     Method("KillAllTweens", [this] { KillAllTweens(); });
     Method("ShowAppRatingPopup", [this] { ShowAppRatingPopup(); });
     Method("AdjustPlayerImage", [this] { AdjustPlayerImage(); });
+    Method("BotMove", [this] { BotMove(); });
+    Method("BotDiceAnimation", [this] { BotDiceAnimation(); });
+    Method("MoveDummyPlayer", [this] { MoveDummyPlayer(); });
     engine::World::Current().SubscribeSceneLoaded(this, [this](const std::string&) { OnSceneLoaded(); });
 }
 
@@ -222,6 +227,12 @@ void GameController::setDice() {
                 skippedSeats_ = 0;
                 return;
             }
+            if (GameObj::isOnline) {
+                // A seat that no longer plays never draws or sends; the master still numbers the turns.
+                GameObj::isLocal = false;
+                if (currentTurn == 0 && online::RoomsClient().IsMasterClient() && MultiplayerController::_instance)
+                    MultiplayerController::_instance->RestartAllTurns();
+            }
             currentTurn = (currentTurn + 1) % numOfPlayer;
             setDice();
             return;
@@ -230,14 +241,36 @@ void GameController::setDice() {
         PulseHighlighter(corner);
         SetActive(dices[corner - 1], true);
         if (die != nullptr) die->setIdleAnimation();
+        stage_ = rules::TurnStage::AwaitingThrow;
     }
+    if (GameObj::isOnline) OnlineTurnStart();
     if (currentTurn >= 0 && currentTurn <= 3) {
         startTimerP1 = currentTurn == 0;
         startTimerP2 = currentTurn == 1;
         startTimerP3 = currentTurn == 2;
         startTimerP4 = currentTurn == 3;
     }
-    if (GameObj::isLocal || !GameObj::isOnline) GetDiceNumber();
+    if (!GameObj::isOnline || (GameObj::isLocal && currentTurn == 0)) GetDiceNumber();
+}
+
+void GameController::OnlineTurnStart() {
+    MultiplayerController* mc = MultiplayerController::_instance;
+    if (mc == nullptr) return;
+    const bool master = online::RoomsClient().IsMasterClient();
+    if (currentTurn == 0 && (master || !GameObj::isLocal)) {
+        GameObj::isLocal = true;
+        mc->RestartAllTurns();
+    }
+    mc->currPlayerNumber = GetCurrentPlayerNumber();
+    if (mc->isMeReconnected)
+        mc->isMeReconnected = false;
+    else
+        mc->ResetTime();
+    mc->SetCurrentTurnInRoomProperties(currentTurn);
+    if (currentTurn >= 0 && currentTurn < 4 && mc->isDummy[currentTurn] && master && !mc->isNetworkGone) {
+        GetDiceNumber();
+        Invoke("BotMove", static_cast<float>(engine::Random::Range(2, 4)));
+    }
 }
 
 void GameController::turn() {
@@ -257,8 +290,15 @@ void GameController::StepBack() { currentTurn = (currentTurn - 1) % numOfPlayer;
 // its playback ends.
 void GameController::playerAnimationCompleted(PlayerController* player) {
     animating_ = nullptr;
+    MultiplayerController* mc = GameObj::isOnline ? MultiplayerController::_instance : nullptr;
+    // The master keeps a bot seat's positions in the room.
+    if (mc != nullptr && move_.seat >= 0 && move_.seat < 4 && mc->isDummy[move_.seat] &&
+        online::RoomsClient().IsMasterClient())
+        mc->SetPositionsInRoom();
     if (player != nullptr) {
         CheckUpwardDownwardTiles();
+        // This device's seat reports its own finish; that report passes the turn.
+        const bool reportsFinish = mc != nullptr && GameObj::isLocal;
         if (checkForWin(player) && CheckForPlayerWin(isComputer)) {
             CheckTilesContainsMorePlayer();
             ShowGameOverScreen("");
@@ -272,13 +312,33 @@ void GameController::playerAnimationCompleted(PlayerController* player) {
             return;
         }
         if (move_.bonus) StepBack();
+        if (reportsFinish && move_.seatFinished) {
+            CheckTilesContainsMorePlayer();
+            return;
+        }
     }
+    if (ReportMoveEnd()) return;
     changePlayer();
     CheckTilesContainsMorePlayer();
 }
 
+bool GameController::ReportMoveEnd() {
+    MultiplayerController* mc = GameObj::isOnline ? MultiplayerController::_instance : nullptr;
+    if (mc == nullptr) return false;
+    if (GameObj::isLocal) {
+        // The turn passes when this report comes back: final when the turn is over, plain after a bonus.
+        mc->SetPositionsInRoom();
+        mc->MakeTurn(currentTurn != -1, 0, 0, false, false, false);
+        CheckTilesContainsMorePlayer();
+        return true;
+    }
+    if (currentTurn == numOfPlayer - 1) GameObj::isLocal = true;
+    return false;
+}
+
 void GameController::changePlayer() {
     isMoving_ = false;
+    stage_ = rules::TurnStage::Idle;
     animating_ = nullptr;
     fastSoundBool = true;
     deactiveAllPlayers();

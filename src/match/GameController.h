@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "match/rules/Match.h"
+#include "match/rules/TurnMove.h"
 #include "match/state/GameObj.h"
 #include "media/Sprite.h"
+#include "online/TableState.h"
 
 namespace ui {
 class Image;
@@ -27,6 +30,7 @@ namespace engine {
 class GameObject;
 }
 class GenericAlgorithm;
+class MultiplayerController;
 class PlayerController;
 class TileController;
 
@@ -120,6 +124,11 @@ public:
     // ---- menus ----
     engine::GameObject* removePlayerObj = nullptr;
 
+    // ---- online: the table state read back from the room, by seat key "pID<actor>" ----
+    std::map<std::string, online::SeatPlaces> playerPositions;
+    std::map<std::string, int> missedCountJSON;
+    std::map<std::string, bool> connectStatus;
+
     // ---- token presentation ----
     std::vector<std::vector<int>> upwardTiles;
     std::vector<std::vector<int>> downwardTiles;
@@ -151,6 +160,8 @@ public:
     void checkForRandomDiceNumber(int curr_turn);
     static std::vector<PlayerController*>& sortArray(std::vector<PlayerController*>& listOfPlayer);
     void onDiceClicked();
+    // Rolls the seat to move's die for a throw that came over the network.
+    void playDiceAnim(bool isLocal);
     void RearrangePlayerHistory(int _currentTurn, int _diceNum);
     void AssignHistoryText();
 
@@ -176,6 +187,12 @@ public:
     void DiceAnimation();
     int SelectPieceViaGA(const std::string& color);
     bool movePlayerViaComputer(int pieceNum, int number, const std::string& color);
+    // A bot seat, played by the room's master.
+    void BotMove();
+    void BotDiceAnimation();
+    void MoveDummyPlayer();
+    int DummyPlayerSelect();
+    int SelectGenericDummyPlayerViaGA(int pieceNum, int number, const std::string& color);
 
     // ---- set-up ----
     void OnSceneLoaded();
@@ -204,6 +221,10 @@ public:
     int skippableNum() const;
     // The online start watchdog: back to game selection when the table has not started.
     void CheckForStuck();
+    // The seat to move let its turn run out.
+    void PassTurnOnTimeOut();
+    // This device's player was removed: it leaves the table.
+    void DoDisconnectMeAfterTimeOut();
 
     // ---- results ----
     void ShowGameOverScreen(const std::string& gameOverType);
@@ -245,10 +266,13 @@ public:
     static engine::Color DotColor(const std::string& _color);
 
     // The rules of this match, from the seating on.
+    bool hasMatch() const { return match_.has_value(); }
     rules::Match& match() { return *match_; }
     const rules::Match& match() const { return *match_; }
     // The square numbered `number`.
     TileController* tileAt(int number) const;
+    // Where the seat to move stands in its turn.
+    rules::TurnStage turnStage() const { return stage_; }
     // The four token objects of board corner 1..4.
     const TokenSet& tokenSet(int corner) const;
 
@@ -272,6 +296,16 @@ private:
     void ShowTrophy(int corner, int rank);
     const GameObj::player& SeatEntry(int seat) const;
     std::optional<rules::Match> match_;
+    rules::TurnStage stage_ = rules::TurnStage::Idle;
+    // Online: the results paid their prize.
+    bool prizePaid_ = false;
+    // The online bookkeeping of a removal; false when the seat was already taken out.
+    bool MarkOnlineRemoval(MultiplayerController& mc, int position, bool isOnlineOfflineRemove);
+    void RollOwnDie(bool isDummy);
+    void ShowOnlineResult(const std::string& gameOverType, const std::string& matchType);
+    // Online: the end of a move on the mover's device; false elsewhere.
+    bool ReportMoveEnd();
+    void OnlineTurnStart();
     bool entryFeeTaken_ = false;
     // The committed move being played back.
     rules::MoveResult move_;

@@ -13,16 +13,21 @@
 #include "match/PlayerController.h"
 #include "match/rules/Board.h"
 #include "match/rules/ComputerPlayer.h"
+#include "online/MultiplayerController.h"
+#include "online/RoomsClient.h"
 
 using namespace match;
 
-void GameController::DiceAnimation() {
+void GameController::DiceAnimation() { RollOwnDie(false); }
+
+// The seat to move's die shown and rolled by code; `isDummy`: a bot's roll.
+void GameController::RollOwnDie(bool isDummy) {
     const int corner = GetCurrentPlayerNumber();
     if (corner < 1 || dices[corner - 1] == nullptr) return;
     auto* dc = dices[corner - 1]->GetComponent<DiceController>();
     if (dc == nullptr || dc->animController == nullptr) return;
     dc->animController->SetActive(true);
-    if (auto* roll = dc->animController->GetComponent<AnimationController>()) roll->onDiceClicked(false);
+    if (auto* roll = dc->animController->GetComponent<AnimationController>()) roll->onDiceClicked(isDummy);
 }
 
 int GameController::SelectPieceViaGA(const std::string& color) {
@@ -48,4 +53,29 @@ bool GameController::movePlayerViaComputer(int pieceNum, int number, const std::
     else
         CommitMove(token);
     return true;
+}
+
+// The master plays a bot seat: its drawn value on the hidden face, then its roll.
+void GameController::BotMove() {
+    const int corner = GetCurrentPlayerNumber();
+    if (corner < 1 || dices[corner - 1] == nullptr) return;
+    if (auto* dc = dices[corner - 1]->GetComponent<DiceController>()) dc->setDiceFace();
+    Invoke("BotDiceAnimation", 0.5f);
+}
+
+void GameController::BotDiceAnimation() { RollOwnDie(true); }
+
+void GameController::MoveDummyPlayer() {
+    if (MultiplayerController* mc = MultiplayerController::_instance)
+        mc->MakeDummyTurn(false, 0, DummyPlayerSelect(), false, true, false);
+}
+
+int GameController::DummyPlayerSelect() {
+    const int chosen = SelectPieceViaGA(playerColor[currentTurn]);
+    const int base = SelectGenericDummyPlayerViaGA(chosen, diceNum, playerColor[currentTurn]);
+    return base >= 0 && base < rules::kPieces ? base : chosen;
+}
+
+int GameController::SelectGenericDummyPlayerViaGA(int, int number, const std::string&) {
+    return rules::LowestBasePiece(*match_, currentTurn, number);
 }

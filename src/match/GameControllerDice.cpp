@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "match/AnimationController.h"
 #include "match/BoardHelpers.h"
 #include "match/DiceController.h"
 #include "match/EngineRandomSource.h"
@@ -47,6 +48,15 @@ void GameController::onDiceClicked() {
     if (corner >= 1 && dices[corner - 1] != nullptr)
         if (auto* dc = dices[corner - 1]->GetComponent<DiceController>()) dc->setDiceFace();
     turn();
+}
+
+void GameController::playDiceAnim(bool isLocal) {
+    const int corner = GetCurrentPlayerNumber();
+    auto* dc = corner >= 1 && dices[corner - 1] != nullptr ? dices[corner - 1]->GetComponent<DiceController>() : nullptr;
+    if (dc == nullptr || dc->animController == nullptr) return;
+    stage_ = rules::TurnStage::Rolling;
+    dc->animController->SetActive(true);
+    if (auto* roll = dc->animController->GetComponent<AnimationController>()) roll->playDiceAnimation(isLocal);
 }
 
 void GameController::RearrangePlayerHistory(int _currentTurn, int _diceNum) {

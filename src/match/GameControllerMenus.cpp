@@ -10,6 +10,7 @@
 #include "match/BoardHelpers.h"
 #include "match/DiceController.h"
 #include "match/PlayerController.h"
+#include "match/state/GameManager.h"
 #include "online/MultiplayerController.h"
 #include "prefs/PlayerPrefs.h"
 #include "tween/Tweens.h"
@@ -167,6 +168,7 @@ void GameController::AdjustPlayerImage() {
 void GameController::OnYesNoButtonClicked(const std::string& btnName) {
     Ios_iPad_BannerHide();
     if (btnName == "YesButton" && GameObj::isOnline) {
+        GameManager::DisconnectPhoton();
         tween::KillAll();
         engine::World::Current().LoadScene("GameSelection");
         return;
@@ -207,15 +209,33 @@ void GameController::OnYesNoButtonClicked(const std::string& btnName) {
     }
 }
 
-void GameController::RemovePlayer(int pNum, bool) {
+// Online `pNum` is the board position (popup number) of the seat; offline its slot.
+void GameController::RemovePlayer(int pNum, bool isOnlineOfflineRemove) {
     if (pNum < 1 || pNum > 4) return;
-    const int seat = pNum - 1;  // offline the slot is the seat's corner
+    MultiplayerController* mc = GameObj::isOnline ? MultiplayerController::_instance : nullptr;
+    if (mc != nullptr && !MarkOnlineRemoval(*mc, pNum, isOnlineOfflineRemove)) return;
+    // Offline the slot is the seat's corner; online the position is.
+    const int seat = mc != nullptr ? match_->seatAt(pNum) : pNum - 1;
     if (IsMode("LocalMode") && seat < static_cast<int>(isPlayerRemoved.size())) isPlayerRemoved[seat] = true;
-    if (seat < match_->seats()) match_->RemoveSeat(seat);
+    if (seat >= 0 && seat < match_->seats() && !match_->removed(seat)) match_->RemoveSeat(seat);
     totalPlayers = match_->totalPlayers();
     const bool interrupted = animating_ != nullptr && animating_->playerNumber == pNum;
     ShowPlayerExitOnBoard(pNum);
     PlayerToRemoveFromBoard(tokenSet(pNum));
+    if (mc != nullptr) {
+        if (mc->isMeTimedOut) return;
+        if (match_->over()) {
+            // The last seat standing: this device's player wins unless it finished already.
+            KillAllTweens();
+            if (!match_->removed(0) && !match_->finished(0)) {
+                mc->isWinner = true;
+                winnerTurnList.push_back(0);
+            }
+            CompleteFinishOrder();
+            ShowGameOverScreen("disconnected");
+            return;
+        }
+    }
     if (isMoving_) {
         // The move phase waited for the removed seat: its move or tap, or
         // the walk back of its captured token. The phase ends here as that
@@ -262,4 +282,17 @@ void GameController::PlayerToRemoveFromBoard(const TokenSet& player) {
         if (auto* p = token->GetComponent<PlayerController>()) playerToRemoveFromTile(p);
         token->SetActive(false);
     }
+}
+
+bool GameController::MarkOnlineRemoval(MultiplayerController& mc, int position, bool isOnlineOfflineRemove) {
+    const int actor = mc.GetPhotonIdByPoupupNum(std::to_string(position));
+    if (bool* removing = mc.PerActor(mc.doRemoveP1, mc.doRemoveP2, mc.doRemoveP3, mc.doRemoveP4, actor);
+        removing != nullptr && isOnlineOfflineRemove) {
+        if (*removing) return false;
+        *removing = true;
+    }
+    if (bool* removed = mc.PerActor(mc.isRemovedP1, mc.isRemovedP2, mc.isRemovedP3, mc.isRemovedP4, actor))
+        *removed = true;
+    mc.HideTimeOutLoading();
+    return true;
 }

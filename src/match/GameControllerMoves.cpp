@@ -7,12 +7,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "match/BoardHelpers.h"
 #include "match/PlayerController.h"
 #include "match/TileController.h"
 #include "match/rules/Board.h"
 #include "match/state/HexConverter.h"
 #include "online/MultiplayerController.h"
+#include "online/RoomsClient.h"
 #include "prefs/PlayerPrefs.h"
 #include "tween/Tweens.h"
 
@@ -51,8 +53,11 @@ bool GameController::checkAutomaticMove(const std::vector<PlayerController*>& mo
 
 void GameController::showActivePlayers(std::vector<PlayerController*> movablePlayer) {
     const bool local = IsMode("LocalMode");
+    stage_ = rules::TurnStage::AwaitingChoice;
+    // Online only the device whose seat moves takes the tap.
+    const bool tappable = !GameObj::isOnline || (GameObj::isLocal && currentTurn == 0);
     for (PlayerController* p : movablePlayer) {
-        p->SetEnabled(true);
+        p->SetEnabled(tappable);
         if (local) {
             if (GameObject* image = p->gameObject().Find("Player"))
                 tween::Scale(image->transform(), Vector3{1.1f, 1.1f, 1.1f}, 0.25f)
@@ -64,14 +69,24 @@ void GameController::showActivePlayers(std::vector<PlayerController*> movablePla
         }
     }
     ResizeActivePlayers(movablePlayer);
+    const MultiplayerController* mc = GameObj::isOnline ? MultiplayerController::_instance : nullptr;
+    if (mc != nullptr && currentTurn >= 0 && currentTurn < 4 && mc->isDummy[currentTurn] &&
+        online::RoomsClient().IsMasterClient())
+        Invoke("MoveDummyPlayer", static_cast<float>(engine::Random::Range(2, 4)));
 }
 
 void GameController::onPlayerClicked(GameObject* player) {
     if (player == nullptr) return;
+    if (GameObj::isOnline) {
+        if (MultiplayerController::_instance != nullptr) MultiplayerController::_instance->onPlayerClicked(player);
+        return;
+    }
     if (auto* p = player->GetComponent<PlayerController>()) moveOriginalPlayer(p);
 }
 
 void GameController::moveOriginalPlayer(PlayerController* player) {
+    if (player == nullptr) return;
+    stage_ = rules::TurnStage::Moving;
     deactiveAllPlayers();
     if (MultiplayerController::_instance != nullptr) MultiplayerController::_instance->isResettime = true;
     CommitMove(player);
@@ -92,6 +107,7 @@ void GameController::CommitMove(PlayerController* token) {
 }
 
 void GameController::CommitNoMove() {
+    stage_ = rules::TurnStage::Moving;
     if (auto result = match_->Apply(currentTurn, diceNum, -1))
         move_ = *result;
     else
@@ -220,8 +236,23 @@ bool GameController::CheckForPlayerWin(bool isCompPlayer) {
     winnerList.push_back(SeatEntry(currentTurn));
     winnerTurnList.push_back(currentTurn);
     ShowTrophy(GetCurrentPlayerNumber(), static_cast<int>(winnerList.size()));
+    if (mc != nullptr && GameObj::isOnline) {
+        const int actor = mc->GetPhotonIdByTurn(currentTurn);
+        if (bool* done = mc->PerActor(mc->finishStatusP1, mc->finishStatusP2, mc->finishStatusP3, mc->finishStatusP4, actor)) {
+            *done = true;
+            *mc->PerActor(mc->rankStatusP1, mc->rankStatusP2, mc->rankStatusP3, mc->rankStatusP4, actor) =
+                static_cast<int>(winnerList.size());
+        }
+        mc->SetFinishStatusInRoom();
+    }
     if (mc != nullptr) mc->WinPlayerRecords(currentTurn >= 0 && currentTurn < 4 && mc->isDummy[currentTurn]);
     if (move_.matchOver) CompleteFinishOrder();
+    if (mc != nullptr && GameObj::isOnline && GameObj::isLocal && currentTurn == 0) {
+        mc->SetPositionsInRoom();
+        mc->isMeWon = true;
+        GameObj::winCount += totalPlayers + 1;
+        mc->MakeTurn(true, 0, 0, false, false, true);
+    }
     return move_.matchOver;
 }
 

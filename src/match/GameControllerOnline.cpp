@@ -15,6 +15,7 @@
 #include "online/MultiplayerController.h"
 #include "online/OnlineTexts.h"
 #include "prefs/PlayerPrefs.h"
+#include "tween/Tweens.h"
 
 using namespace match;
 
@@ -76,4 +77,15 @@ void GameController::CheckForStuck() {
     engine::World::Current().LoadScene("GameSelection");
     if (Utility::_obj != nullptr && GameManager::_obj != nullptr)
         Utility::_obj->ShowToastMessage(GameManager::_obj->serverConnectionFailedText);
+}
+
+void GameController::PassTurnOnTimeOut() {
+    if (match_ && currentTurn >= 0 && currentTurn < match_->seats()) match_->PassTurn(currentTurn);
+}
+
+void GameController::DoDisconnectMeAfterTimeOut() {
+    KillAllTweens();
+    tween::KillAll();
+    GameManager::DisconnectPhoton();
+    engine::World::Current().LoadScene("GameSelection");
 }

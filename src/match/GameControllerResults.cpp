@@ -17,6 +17,7 @@
 #include "match/state/GameManager.h"
 #include "match/state/SaveData.h"
 #include "online/MultiplayerController.h"
+#include "online/OnlineTexts.h"
 #include "prefs/PlayerPrefs.h"
 #include "tween/Tweens.h"
 
@@ -26,7 +27,7 @@ using engine::Vector3;
 using prefs::PlayerPrefs;
 using namespace match;
 
-void GameController::ShowGameOverScreen(const std::string&) {
+void GameController::ShowGameOverScreen(const std::string& gameOverType) {
     // No turn starts once the match is over, and no die waits for a throw.
     CancelInvoke("setDice");
     for (GameObject* face : dices)
@@ -53,7 +54,9 @@ void GameController::ShowGameOverScreen(const std::string&) {
 
     if (isComputer)
         ShowComputerResult(matchType);
-    else if (!GameObj::isOnline)
+    else if (GameObj::isOnline)
+        ShowOnlineResult(gameOverType, matchType);
+    else
         ShowLocalResult();
 
     if (ServerRequest::_obj != nullptr) ServerRequest::_obj->LeaderboardRequest();
@@ -100,6 +103,62 @@ void GameController::ShowComputerResult(const std::string& matchType) {
     if (WinCup != nullptr) WinCup->transform().anchoredPosition = {0, won ? 50.f : -10.f};
     SetText(gameOverScreen->Find("CompWin/WinCount"), std::to_string(GameObj::winCount));
     SetText(gameOverScreen->Find("CompLose/LoseCount"), std::to_string(GameObj::loseCount));
+}
+
+// This device's place and prize at an online table; the prize is paid once.
+void GameController::ShowOnlineResult(const std::string& gameOverType, const std::string& matchType) {
+    SetActive(gameOverScreen->Find("CompWin"), true);
+    SetActive(gameOverScreen->Find("CompLose"), true);
+    SetActive(gameOverScreen->Find("WinnerList"), false);
+    int fastest = 0;
+    for (int i = 1; i < static_cast<int>(winnerTurnList.size()); ++i)
+        if (SeatTime(winnerTurnList[i]) < SeatTime(winnerTurnList[fastest])) fastest = i;
+    const auto own = std::find(winnerTurnList.begin(), winnerTurnList.end(), 0);
+    const int place = own == winnerTurnList.end() ? 0 : static_cast<int>(own - winnerTurnList.begin());
+    const MultiplayerController* mc = MultiplayerController::_instance;
+    const bool won = match_->finished(0) || (mc != nullptr && mc->isWinner);
+    ServerRequest* server = ServerRequest::_obj;
+    GameManager* gm = GameManager::_obj;
+    GameObject* details = gameOverScreen->Find("WinningDetails");
+    SetActive(details, won);
+    SetActive(WinCup, won);
+    SetActive(gameOverScreen->Find("Frame/onlineWinTitle"), won);
+    SetActive(gameOverScreen->Find("Frame/onlineLoseTitle"), !won);
+    if (won) {
+        if (numOfPlayer == 4) GameObj::user4PWins += 1;
+        if (numOfPlayer == 3) GameObj::user3PWins += 1;
+        if (numOfPlayer == 2) GameObj::user2PWins += 1;
+        if (Audio() != nullptr) Audio()->PlayWinSound();
+        if (server != nullptr) server->UpdateScoreRequest("+1", matchType);
+        static const char* const kSuffix[] = {"st", "nd", "rd"};
+        SetText(details->Find("winningRank"), std::to_string(place + 1));
+        SetText(details->Find("winningRank/appo"), place < 3 ? kSuffix[place] : "");
+        const double prize = gm != nullptr && place < static_cast<int>(gm->winningPrize.size()) ? gm->winningPrize[place] : 0;
+        SetText(details->Find("winningCoins/coinText"), online::CoinText(prize));
+        const bool disconnected = gameOverType == "disconnected";
+        SetActive(details->Find("winningRank"), !disconnected);
+        SetActive(details->Find("opponentLeft"), disconnected);
+        const bool fast = !disconnected && !winnerTurnList.empty() && winnerTurnList[fastest] == 0;
+        const int bonus = ThirdPartyController::_instance != nullptr ? ThirdPartyController::_instance->fasterWinCoins : 0;
+        SetActive(details->Find("fastPlayCoins"), fast);
+        if (fast) {
+            ShowClock(details->Find("fastPlayCoins/gameTime"), static_cast<int>(playerTimerP1), "mm", "ss");
+            SetText(details->Find("fastPlayCoins/coinText"), std::to_string(bonus));
+        }
+        if (!prizePaid_ && gm != nullptr) {
+            prizePaid_ = true;
+            gm->CoinTransaction(prize + (fast ? bonus : 0));
+        }
+    } else {
+        GameObj::loseCount += 1;
+        if (Audio() != nullptr) Audio()->PlayGameOverSound();
+        if (server != nullptr) server->UpdateScoreRequest("-1", matchType);
+    }
+    if (GameObject* frame = gameOverScreen->Find("Frame")) frame->transform().sizeDelta = {480, won ? 500.f : 360.f};
+    if (WinCup != nullptr) WinCup->transform().anchoredPosition = {0, won ? 130.f : -10.f};
+    SetText(gameOverScreen->Find("CompWin/WinCount"), std::to_string(GameObj::winCount));
+    SetText(gameOverScreen->Find("CompLose/LoseCount"), std::to_string(GameObj::loseCount));
+    GameManager::DisconnectPhoton();
 }
 
 float GameController::SeatTime(int seat) const {
@@ -241,6 +300,7 @@ void GameController::HideAppRatingPopup() {
 
 void GameController::OnGameOverScreenButtonClick(GameObject* btnObj) {
     engine::Time::SetTimeScale(1);
+    if (GameObj::isOnline) GameManager::DisconnectPhoton();
     if (btnObj == nullptr) return;
     const std::string& name = btnObj->name();
     if (name == "ShareButton") {

@@ -15,6 +15,8 @@
 #include "match/rules/Board.h"
 #include "match/state/BuildSettings.h"
 #include "match/state/GameManager.h"
+#include "online/MultiplayerController.h"
+#include "online/RoomsClient.h"
 #include "prefs/PlayerPrefs.h"
 #include "tween/Tweens.h"
 
@@ -68,7 +70,16 @@ void GameController::initPlayers() {
     const rules::Mode mode = isComputer ? rules::Mode::Computer
                              : GameObj::isOnline ? rules::Mode::Online
                                                  : rules::Mode::PassAndPlay;
-    match_.emplace(mode, static_cast<int>(playerColor.size()));
+    const int seats = static_cast<int>(playerColor.size());
+    if (mode == rules::Mode::Online) {
+        // The table's first mover, as the start of play set it, with this device's place in the table.
+        const int place = MultiplayerController::_instance != nullptr ? MultiplayerController::_instance->OwnPlace() : 1;
+        match_ = rules::Match::FromScores(mode, seats, std::max(place, 1),
+                                          std::vector<rules::Match::Pieces>(seats, {rules::kInBase, rules::kInBase,
+                                                                                    rules::kInBase, rules::kInBase}),
+                                          {}, std::clamp(currentTurn, 0, seats - 1));
+    }
+    if (!match_) match_.emplace(mode, seats);
     if (!GameObj::isOnline) {
         if (ServerRequest::_obj != nullptr) ServerRequest::_obj->isHasCountUpdated = false;
         if (GameManager::_obj != nullptr) GameManager::_obj->isGamePlayStarted = true;
@@ -107,10 +118,13 @@ void GameController::ShowGameLoadingScreen() {
             image->sprite = layout[(j - 1 + c) % 4];
     SetActive(GameLoadingScreen->Find("loadingInstruction/offlineTitle"), !GameObj::isOnline);
     SetActive(GameLoadingScreen->Find("loadingInstruction/onlineTitle"), GameObj::isOnline);
-    if (!GameObj::isOnline)
+    if (!GameObj::isOnline) {
         Invoke("HideGameLoadingScreen", 2.f);
-    else
+    } else {
         Invoke("CheckForStuck", 12.f);
+        if (MultiplayerController::_instance != nullptr && online::RoomsClient().IsMasterClient())
+            MultiplayerController::_instance->LetsStartMultiplayer();
+    }
     IOS_Modification();
 }
 
@@ -121,6 +135,8 @@ void GameController::HideGameLoadingScreen() {
         doVibrate = true;
         CheckForVibrateOnTurn();
         if (!GameObj::isOnline && GameManager::_obj != nullptr) GameManager::_obj->isGameStarted = true;
+        if (GameObj::isOnline && MultiplayerController::_instance != nullptr)
+            MultiplayerController::_instance->Invoke("StartTurn", 0.5f);
     };
     if (GameLoadingScreen == nullptr) {
         done();

@@ -60,6 +60,12 @@ void MultiplayerController::Awake() {
     RemoteMethod<engine::Value>("StartCallByMaster", [this](const engine::Value& actors, const engine::CallInfo& info) {
         StartCallByMaster(actors, info.senderActor);
     });
+    Method("StartTurn", [this] { StartTurn(); });
+    RemoteMethod<>("StartMasterCall", [this](const engine::CallInfo& info) { StartMasterCall(info.senderActor); });
+    RemoteMethod<std::string, bool>("OnDummyPlayerMove",
+                                    [this](const std::string& move, bool isFinished, const engine::CallInfo& info) {
+                                        OnDummyPlayerMove(move, isFinished, info.senderActor);
+                                    });
     rooms::Client& client = online::RoomsClient();
     client.AddCallbackTarget(this);
     client.RegisterView(kViewId, &methods());
@@ -119,6 +125,7 @@ void MultiplayerController::OnJoinedRoom() {
         PlayerDataStruct own = online::PlayerProperties::Own();
         own.PROFILE_IMAGE = Picture(Utility::_obj != nullptr ? Utility::_obj->userPic : nullptr);
         playerList.push_back(own);
+        if (online::RoomsClient().IsMasterClient() && GameObj::modeSelected == "OnlineMode") GenerateRandomDummyIndexList();
     }
     RefreshUI();
 }
@@ -171,7 +178,7 @@ void MultiplayerController::RefreshUI() {
 
     rooms::Client& client = online::RoomsClient();
     if (!client.IsMasterClient() && !playerList.empty() &&
-        static_cast<int>(playerList.size()) < client.PlayerCount()) {
+        static_cast<int>(playerList.size()) - BotSeats() < client.PlayerCount()) {
         // The first player already in the room that the roster lacks, lowest actor first.
         for (const rooms::ActorInfo& other : client.OtherPlayers())
             if (!Knows(other.number)) {
@@ -271,6 +278,12 @@ int MultiplayerController::GetPhotonIdByPoupupNum(const std::string& boxNum) con
 int MultiplayerController::GetListIdByPopupNumber(int _popupNum) const { return seats_.ListIdByPopup(Me(), _popupNum); }
 int MultiplayerController::GetListIdByPhotonId(int _photonId) const { return seats_.ListIdByPhotonId(Me(), _photonId); }
 int MultiplayerController::skippableNum() const { return seats_.SkippablePosition(Me()); }
+
+int MultiplayerController::OwnPlace() const {
+    const std::vector<int>& table = seats_.actors();
+    const auto own = std::find(table.begin(), table.end(), Me());
+    return own == table.end() ? 0 : static_cast<int>(own - table.begin()) + 1;
+}
 
 void MultiplayerController::WinPlayerRecords(bool isDummyWon) {
     if (isDummyWon)

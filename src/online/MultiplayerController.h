@@ -28,6 +28,7 @@
 #include "media/Sprite.h"
 #include "online/PlayerDataStruct.h"
 #include "online/SeatMap.h"
+#include "online/TableState.h"
 #include "rooms/ClientListener.h"
 #include "rooms/TurnListener.h"
 
@@ -36,6 +37,9 @@ class GameObject;
 }
 namespace rooms {
 class TurnManager;
+}
+namespace rules {
+struct TurnMove;
 }
 namespace ui {
 class InputField;
@@ -179,8 +183,8 @@ public:
     // only from the room's current master.
     void StartCallByMaster(const engine::Value& actors, int sender);
     void ShowCoinAnimation();
-    // Seats one bot (the bot players' work).
-    void StartAddingDummyPlayers() {}
+    // Seats one bot and publishes it (master only).
+    void StartAddingDummyPlayers();
     // The bot schedule: a bot is due once the seconds left have reached both
     // the time bots may come from and the time of the next bot.
     static bool BotDue(float secondsLeft, int botsFrom, int nextBotAt);
@@ -246,7 +250,68 @@ public:
     int skippableNum() const;
     const online::SeatMap& seats() const { return seats_; }
 
+    // ---- turn protocol ----
+    void LetsStartMultiplayer();
+    // Taken once a match, from the room's master.
+    void StartMasterCall(int sender);
+    void StartTurn();
+    void RestartAllTurns();
+    void MakeTurn(bool isFinished, int diceValue, int piece, bool isDice, bool isPlayer, bool isWin);
+    static std::string MoveText(int diceValue, int piece, bool isDice, bool isPlayer, bool isWin);
+    void onPlayerClicked(engine::GameObject* player);
+    void OnPlayerMove(int actor, int turn, const std::string& move) override;
+    void OnPlayerFinished(int actor, int turn, const std::string& move) override;
+    void OnTurnCompleted(int turn) override;
+    void ResetTime();
+    void TimeoutPlayer();
+    void CheckForKick(int pID);
+    void ReflectHeartImages(int pID);
+    void KickPlayer(int pID);
+    void ResetAllMissedCounter();
+    void ShowTimeOutLoading();
+    void HideTimeOutLoading();
+    // The clock ring's phase (0..2) with `secondsLeft` left.
+    static int ClockPhase(float secondsLeft);
+    // This device's place (1..n) in the table's order, 0 outside a table.
+    int OwnPlace() const;
+
+    // ---- table state in room properties ----
+    void SetCurrentTurnInRoomProperties(int turnNumber);
+    void SetPositionsInRoom();
+    void SetConnectStatusInRoom();
+    void SetMissedTurnStatusInRoom();
+    void SetFinishStatusInRoom();
+    void RemovePlayerFromRoomByID(int photonID);
+    void ViewAndAssignRoomProperties();
+    void GetMissedCountStatusAfterReconnect();
+    void GetTurnAndConnectStatusAfterReconnect();
+
+    // ---- bots ----
+    void GenerateRandomDummyIndexList();
+    PlayerDataStruct GetRandomDummyPlayers();
+    void AddDummyPlayerToRoomProperties(const PlayerDataStruct& _player);
+    void OnRoomPropertiesUpdate(const engine::ValueMap& changed) override;
+    void CheckPreviouslyAddedDummyPlayers();
+    void AddDummyPlayersToList(const std::string& _dummyPlayer);
+    void MakeDummyTurn(bool isFinished, int diceValue, int piece, bool isDice, bool isPlayer, bool isWin);
+    void OnDummyPlayerMove(const std::string& move, bool isFinished, int sender);
+
     void WinPlayerRecords(bool isDummyWon);
+    // The per-actor fields of actor 1..4, null for any other id.
+    template <class T>
+    static T* PerActor(T& p1, T& p2, T& p3, T& p4, int actor) {
+        switch (actor) {
+            case 1: return &p1;
+            case 2: return &p2;
+            case 3: return &p3;
+            case 4: return &p4;
+            default: return nullptr;
+        }
+    }
+    int* MissedCount(int actor) { return PerActor(missedCountP1, missedCountP2, missedCountP3, missedCountP4, actor); }
+    const int* MissedCount(int actor) const {
+        return PerActor(missedCountP1, missedCountP2, missedCountP3, missedCountP4, actor);
+    }
     // The per-actor racing flag of actor 1..4; other ids do nothing.
     void SetActorActive(int _photonID, bool active);
 
@@ -293,6 +358,22 @@ private:
     engine::Routine BotAnswer(std::string name, int listIndex);
     void ShowAnswer(const std::string& status, const std::string& name, int listIndex);
     void BlinkMark(int popup, bool on);
+    // ---- turn protocol ----
+    // The sender plays the seat to move: its actor, or for a bot seat the master.
+    bool SenderMoves(int actor, bool botMove) const;
+    bool Admits(int actor, const rules::TurnMove& move, bool botMove) const;
+    void ApplyMove(int actor, const rules::TurnMove& move, bool botMove);
+    // This device's own seat is to move and may send.
+    bool MoverIsHere() const;
+    void TurnClock(float deltaTime);
+    void SetHeart(int position, int chance, const media::SpritePtr& sprite);
+    std::vector<online::SeatStatus> SeatStatuses() const;
+    void ReadTurnFromRoom();
+
+    // ---- bots ----
+    // The bot records published in the room, by bot number.
+    std::map<int, std::string> PublishedBots() const;
+    int BotSeats() const;
 
     // ---- cards ----
     void OpenCard(engine::GameObject* card, const std::string& screenName);
@@ -307,4 +388,6 @@ private:
     float startCallAt_ = 0;
     std::set<int> askedActors_;     // chat requests sent and not yet answered
     std::uint64_t bubbleTimer_ = 0;  // the one timer of the quick-chat bubbles
+    int startMaster_ = 0;  // the master that began play
+    int shownPhase_ = 0;   // the clock ring's colour phase
 };

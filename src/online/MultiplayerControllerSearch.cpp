@@ -123,6 +123,7 @@ void MultiplayerController::RefuseWithoutCoins() {
 
 void MultiplayerController::Update() {
     if (isWaiting) SearchStep(engine::Time::deltaTime());
+    TurnClock(engine::Time::deltaTime());
 }
 
 GameObject* MultiplayerController::SearchPanel(int seats) const {
@@ -269,7 +270,7 @@ void MultiplayerController::TimeOut(float deltaTime) {
 
 bool MultiplayerController::RosterWhole() const {
     const rooms::Client& client = online::RoomsClient();
-    if (!client.InRoom() || client.PlayerCount() != GameObj::numOfPlayers) return false;
+    if (!client.InRoom() || client.PlayerCount() + BotSeats() < GameObj::numOfPlayers) return false;
     const std::vector<rooms::ActorInfo> others = client.OtherPlayers();
     return std::all_of(others.begin(), others.end(),
                        [this](const rooms::ActorInfo& a) { return Knows(a.number) && !awaitingPicture_.count(a.number); });
@@ -278,10 +279,17 @@ bool MultiplayerController::RosterWhole() const {
 void MultiplayerController::SendStartCall() {
     if (startSent_ || searchEnded_) return;
     // The players in the room now: a record kept for one who left does not take a seat.
+    // A player who came in as the last bot took the last seat is left out: the bots hold their seats.
     rooms::Client& client = online::RoomsClient();
-    engine::ValueArray actors{engine::Value(static_cast<std::int32_t>(client.LocalActor()))};
-    for (const rooms::ActorInfo& a : client.OtherPlayers()) actors.emplace_back(static_cast<std::int32_t>(a.number));
-    std::sort(actors.begin(), actors.end(), [](const engine::Value& a, const engine::Value& b) { return a.asInt() < b.asInt(); });
+    std::vector<int> real{client.LocalActor()};
+    for (const rooms::ActorInfo& a : client.OtherPlayers()) real.push_back(a.number);
+    std::sort(real.begin() + 1, real.end());
+    real.resize(std::min<std::size_t>(real.size(), std::max(GameObj::numOfPlayers - BotSeats(), 1)));
+    std::sort(real.begin(), real.end());
+    engine::ValueArray actors;
+    for (int a : real) actors.emplace_back(static_cast<std::int32_t>(a));
+    for (const PlayerDataStruct& r : playerList)
+        if (r.IS_DUMMY == 1) actors.emplace_back(static_cast<std::int32_t>(r.PHOTON_ID));
     startSent_ = client.Rpc(kViewId, "StartCallByMaster", rooms::RpcTarget::All(), {engine::Value(std::move(actors))});
 }
 
@@ -426,6 +434,7 @@ void MultiplayerController::SearchCompleted() {
     ChatBtnVisibility();
     SmileysBtnVisibility();
     for (GameObject* o : {profilePicture, countryPicture, coinInfo, missedCounter}) SetActive(o, true);
+    ResetAllMissedCounter();
     isMeMaster = client.IsMasterClient();
 }
 

@@ -170,7 +170,20 @@ void BuildResults(GameObject* canvas, GameController& gc) {
     GameObject* coins = SceneKit::Make("winningCoins", SceneKit::Make("CompPrize", gameOver, {0, kResultsY - 22}));
     SceneKit::Picture(SceneKit::Make("Coin", coins, {-70, 0}, {50, 50}), "Icon_Coin");
     MakeText("coinText", coins, {30, 0}, 40, {160, 50});
-    SceneKit::Make("WinningDetails", gameOver, {0, kResultsY});
+    // An online winner's place, prize and fast-play bonus, or the note that the others left.
+    GameObject* details = SceneKit::Make("WinningDetails", gameOver, {0, kResultsY});
+    GameObject* rank = MakeText("winningRank", details, {-120, 40}, 56, {120, 70});
+    MakeText("appo", rank, {50, 12}, 24, {50, 30});
+    GameObject* prize = SceneKit::Make("winningCoins", details, {60, 40}, {220, 60});
+    SceneKit::Picture(SceneKit::Make("Coin", prize, {-80, 0}, {44, 44}), "Icon_Coin");
+    MakeText("coinText", prize, {20, 0}, 40, {160, 50});
+    GameObject* fast = SceneKit::Make("fastPlayCoins", details, {0, -40}, {420, 56});
+    SceneKit::Picture(SceneKit::Make("Timer", fast, {-180, 0}, {36, 36}), "Icon_Timer");
+    MakeClock("gameTime", fast, {-100, 0}, 30, "mm", "ss");
+    SceneKit::Picture(SceneKit::Make("Coin", fast, {40, 0}, {36, 36}), "Icon_Coin");
+    MakeText("coinText", fast, {120, 0}, 32, {140, 44});
+    MakeText("opponentLeft", details, {0, -40}, 28, {420, 44})->GetComponent<ui::Text>()->text =
+        "Your opponents left the table";
     GameObject* ranking = SceneKit::Make("WinnerList", gameOver, {0, kResultsY - 20}, {450, 320});
     MakeClock("gameTime", ranking, {160, 180}, 32, "mm", "ss");
     for (int k = 1; k <= 4; ++k) {

@@ -141,6 +141,7 @@ void SeatPanel(GameObject* canvas, GameController& board, MultiplayerController&
     online.missedCounter = Group("MissedCounter", canvas);
     online.smileysBtns = Group("SmileysButtons", canvas);
     online.remotePlayerTxt.assign(4, nullptr);
+    online.heartImage = {art::Sprites::Get("Dot_Selected"), art::Sprites::Get("Dot_Unselected")};
     for (int p = 1; p <= 4; ++p) {
         const std::string k = std::to_string(p);
         GameObject* icon = board.playerIcons[p - 1];

@@ -100,6 +100,8 @@ TEST(PlayerSearch, SearchesWithoutATableEndOnGameSelectionWithTheirCoins) {
             ASSERT_TRUE(t.h.RunUntil([&] { return t.RosterSize(0) == 1; }, 10.0));
         Device master{t, 0};
         const int ads = master.AdCounter();
+        // No bot comes to fill the random table (the settings' bot time lies past the search).
+        t.Read<bool>(0, [](MultiplayerController& mc, auto&) { return mc.dummyMultiplayerTimeLeft = -1, true; });
         master.SetWaitingTime(0.5f);
         if (c.devices == 2) {
             t.h.RunFor(3);  // into the master's extra wait

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "app/Application.h"
@@ -15,6 +17,7 @@
 #include "match/state/PersistentInstance.h"
 #include "media/PngCodec.h"
 #include "media/TextureScaling.h"
+#include "net/LenientJson.h"
 #include "net/Sha1.h"
 #include "prefs/PlayerPrefs.h"
 #include "services/ThirdPartyController.h"
@@ -58,6 +61,27 @@ bool IsLetter(char32_t c) {
 
 const ThirdPartyController* Record() { return ThirdPartyController::_instance; }
 
+// The texts of a shipped {"result": [...]} list, or each entry's `member`; empty when the file is missing.
+std::vector<std::string> ShippedList(const std::string& path, const char* member) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> out;
+    if (!in) {
+        engine::LogWarning("shipped list missing: ", path);
+        return out;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const net::Json doc = net::LenientJson::Parse(text);
+    const net::Json* list = net::LenientJson::Find(doc, "result");
+    if (list == nullptr || !list->is_array()) return out;
+    for (const net::Json& entry : *list) {
+        const std::string value = member != nullptr ? net::LenientJson::Text(entry, member)
+                                  : entry.is_string()  ? entry.get<std::string>()
+                                                       : "";
+        if (!value.empty()) out.push_back(value);
+    }
+    return out;
+}
+
 }  // namespace
 
 void Utility::Awake() {
@@ -70,6 +94,16 @@ void Utility::UseCatalogueArt() {
     AvatarSprites.clear();
     for (int i = 1; art::Sprites::Has("Avatar_" + std::to_string(i)); ++i)
         AvatarSprites.push_back(art::Sprites::Get("Avatar_" + std::to_string(i)));
+    DummyAvatarSprites = AvatarSprites;
+    // Short hair and curls are boys, long hair and buns girls, as the avatars are drawn.
+    AvatarGender = {"M", "F", "M", "F", "F", "M", "M", "M", "F", "F", "M", "F"};
+    AvatarGender.resize(DummyAvatarSprites.size());
+    const std::string data = app::Application::streamingAssetsPath();
+    FemaleAvatarNames = ShippedList(data + "/girlsnames.json", nullptr);
+    MaleAvatarNames = ShippedList(data + "/boysnames.json", nullptr);
+    countryFlags.clear();
+    for (const std::string& code : ShippedList(data + "/countries.json", "shortName"))
+        if (media::SpritePtr flag = art::Sprites::Get("Flag_" + code)) countryFlags.push_back(flag);
 }
 
 void Utility::OnDestroy() {

@@ -37,11 +37,18 @@ public:
     std::shared_ptr<media::Texture> userPic;
     std::shared_ptr<media::Texture> noPhotoSelected;
     std::vector<media::SpritePtr> AvatarSprites;
+    // The bot avatars, the same list in the same order on every device, and
+    // each one's gender ("F" or "M"), which picks its bots' names.
     std::vector<media::SpritePtr> DummyAvatarSprites;
+    std::vector<std::string> AvatarGender;
+    std::vector<std::string> FemaleAvatarNames, MaleAvatarNames;
+    // A flag per country of the shipped list, in its order.
+    std::vector<media::SpritePtr> countryFlags;
 
     void Awake() override;
     void OnDestroy() override;
-    // The pictures of the art catalogue: "Icon_User" and the "Avatar_" list.
+    // The pictures of the art catalogue ("Icon_User", the "Avatar_" list, the
+    // bot avatars and the flags) and the shipped bot-name lists.
     void UseCatalogueArt();
 
     // The blocking progress overlay with `msg` (the title is not shown); it

@@ -1,0 +1,235 @@
+// Online matches played by taps on every device of a table: the moves travel
+// as turn moves, every device replays them and agrees on the board, the room
+// keeps the table's state, and only the seat to move's device is heard.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/World.h"
+#include "match/AnimationController.h"
+#include "match/DiceController.h"
+#include "match/state/GameManager.h"
+#include "ui/Image.h"
+#include "online/NetworkManager.h"
+#include "online/OnlineMatchFixture.h"
+#include "rooms/TurnManager.h"
+
+using fixtures::OnlineMatch;
+
+namespace {
+
+using Places = std::map<int, std::array<int, 4>>;
+
+// What every device must agree on, read from one device.
+struct View {
+    std::uint64_t digest = 0;
+    Places places;
+    bool operator==(const View&) const = default;
+};
+
+View ReadView() { return {OnlineMatch::Digest(), OnlineMatch::Places()}; }
+
+// The room's copy of the table on the current device: each actor's token places and the actor to move.
+Places RoomPlaces() {
+    Places out;
+    const engine::ValueMap& room = online::RoomsClient().RoomProperties();
+    for (int actor : MultiplayerController::_instance->seats().actors()) {
+        auto found = room.find(online::table_state::SeatKey(actor));
+        online::SeatPlaces seat;
+        if (found == room.end() || !online::table_state::ReadPositions(found->second.asString(), seat)) continue;
+        for (int piece = 0; piece < 4; ++piece) out[actor][piece] = seat[piece].activated ? seat[piece].score : rules::kInBase;
+    }
+    return out;
+}
+
+// Plays by taps until every device shows its results, checking after every
+// move that all devices hold the same board as device 0, and at each turn
+// start that the room holds it too. Returns the number of moves seen.
+int PlayToTheEnd(OnlineMatch& m, double limitSeconds) {
+    const int first = m.devices().front();
+    std::uint64_t last = m.h.Get<std::uint64_t>(first, &OnlineMatch::Digest);
+    int moves = 0;
+    for (double t = 0; t < limitSeconds && !m.AllOver(); t += 2.0 / 60) {
+        m.TapStep();
+        const View lead = m.h.Get<View>(first, &ReadView);
+        if (lead.digest == last) continue;
+        // Every device applies the move within a few frames of the first.
+        for (int d : m.devices())
+            if (d != first) {
+                const bool same = m.h.RunUntil([&] { return m.h.Get<View>(d, &ReadView) == m.h.Get<View>(first, &ReadView); }, 3);
+                EXPECT_TRUE(same) << "device " << d << " after move " << moves;
+                if (!same) return moves;
+            }
+        last = m.h.Get<std::uint64_t>(first, &OnlineMatch::Digest);
+        ++moves;
+        if (m.h.Get<bool>(first, &OnlineMatch::Over)) continue;
+        // At the next turn start the room holds the board and the actor to move.
+        if (!m.h.RunUntil([&] { return m.h.Get<bool>(first, [] { return GameController::_instance->turnStage() == rules::TurnStage::AwaitingThrow; }) || m.h.Get<bool>(first, &OnlineMatch::Over); }, 5))
+            continue;
+        if (m.h.Get<bool>(first, &OnlineMatch::Over)) continue;
+        m.h.RunFor(0.1);
+        EXPECT_EQ(m.h.Get<Places>(first, &RoomPlaces), m.h.Get<Places>(first, &OnlineMatch::Places)) << "move " << moves;
+        EXPECT_EQ(m.h.Get<int>(first, [] {
+            const auto& room = online::RoomsClient().RoomProperties();
+            auto turn = room.find(online::table_state::kTurn);
+            return turn == room.end() ? -1 : static_cast<int>(turn->second.asInt());
+        }), m.h.Get<int>(first, [] { return MultiplayerController::_instance->GetPhotonIdByTurn(GameController::_instance->currentTurn); }));
+    }
+    return moves;
+}
+
+}  // namespace
+
+TEST(TurnProtocol, FourDevicesPlayAMatchToTheResultsByTaps) {
+    OnlineMatch m(4, 3);
+    ASSERT_TRUE(m.Start({0, 1, 2, 3}, 4));
+    // Close to the end, so that the match is short: two tokens home and two on the way.
+    Places near;
+    for (int actor = 1; actor <= 4; ++actor) near[actor] = {56, 56, 47, 50};
+    m.Place(near);
+    const int moves = PlayToTheEnd(m, 900);
+    ASSERT_TRUE(m.AllOver()) << moves << " moves";
+    EXPECT_GT(moves, 8);
+    // Each device shows its own place; the three finishers are paid their place's prize once.
+    std::set<std::string> titles;
+    for (int d : m.devices()) {
+        const std::string rank = m.h.Get<std::string>(d, [] {
+            engine::GameObject* over = GameController::_instance->gameOverScreen;
+            return over->Find("WinningDetails")->activeSelf() ? fixtures::BoardText("Canvas/GameOverScreen/WinningDetails/winningRank") +
+                                                                    fixtures::BoardText("Canvas/GameOverScreen/WinningDetails/winningRank/appo")
+                                                              : std::string("lost");
+        });
+        titles.insert(rank);
+        const double coins = std::atof(m.h.Get<std::string>(d, [] { return prefs::PlayerPrefs::GetString("UserCoins"); }).c_str());
+        const std::vector<double> prizes = m.h.Get<std::vector<double>>(d, [] { return GameManager::_obj->winningPrize; });
+        if (rank == "lost") {
+            EXPECT_EQ(coins, 100000 - 500);
+        } else {
+            const int place = rank[0] - '1';
+            EXPECT_TRUE(coins == 100000 - 500 + prizes[place] || coins == 100000 - 500 + prizes[place] + 500) << rank;
+        }
+        // The results' buttons leave the rooms service.
+        m.h.On(d, [] { GameController::_instance->OnGameOverScreenButtonClick(nullptr); });
+        EXPECT_FALSE(m.h.Get<bool>(d, [] { return online::RoomsClient().IsConnected(); }));
+    }
+    EXPECT_EQ(titles, (std::set<std::string>{"1st", "2nd", "3rd", "lost"}));
+}
+
+namespace {
+
+// The device whose seat is to move, among the match's devices.
+int Mover(OnlineMatch& m) {
+    for (int d : m.devices())
+        if (m.h.Get<bool>(d, [] { return GameObj::isLocal && GameController::_instance->currentTurn == 0; })) return d;
+    return -1;
+}
+
+rules::TurnStage Stage() { return GameController::_instance->turnStage(); }
+
+}  // namespace
+
+TEST(TurnProtocol, AForgedMoveFromAnyoneButTheMoverIsDroppedEverywhere) {
+    OnlineMatch m(3);
+    ASSERT_TRUE(m.Start({0, 1, 2}, 3));
+    const int mover = Mover(m);
+    ASSERT_GE(mover, 0);
+    const int other = (mover + 1) % 3;
+    const std::uint64_t before = m.h.Get<std::uint64_t>(0, &OnlineMatch::Digest);
+    // Another seat's throw, token and time-out; a bot move from a device that is not the master;
+    // the mover's impossible values.
+    m.h.On(other, [] {
+        MultiplayerController& mc = *MultiplayerController::_instance;
+        mc.turnManager->SendMove("DiceValue_6", false);
+        mc.turnManager->SendMove("Piece_0", false);
+        mc.turnManager->SendMove("TimeOut", true);
+        online::RoomsClient().Rpc(MultiplayerController::kViewId, "OnDummyPlayerMove", rooms::RpcTarget::All(),
+                                  {engine::Value("DiceValue_6"), engine::Value(false)});
+    });
+    m.h.On(mover, [] {
+        MultiplayerController::_instance->turnManager->SendMove("DiceValue_9", false);
+        MultiplayerController::_instance->turnManager->SendMove("Piece_7", false);
+    });
+    m.h.RunFor(1);
+    for (int d : m.devices()) {
+        EXPECT_EQ(m.h.Get<rules::TurnStage>(d, &Stage), rules::TurnStage::AwaitingThrow) << "device " << d;
+        EXPECT_EQ(m.h.Get<std::uint64_t>(d, &OnlineMatch::Digest), before);
+        EXPECT_EQ(m.h.Get<int>(d, [] {
+            const MultiplayerController& mc = *MultiplayerController::_instance;
+            return mc.missedCountP1 + mc.missedCountP2 + mc.missedCountP3;
+        }), 0);
+    }
+    // The mover's own throw still counts; a second tap on its die sends nothing.
+    auto cached = [&] { return m.h.service().Inspect(NetworkManager::kAppId, NetworkManager::kGameVersion, m.RoomName(0))->cache.size(); };
+    const std::size_t moves = cached();
+    for (int tap = 0; tap < 2; ++tap) {
+        m.h.On(mover, [] {
+            GameController* gc = GameController::_instance;
+            const int corner = gc->GetCurrentPlayerNumber();
+            ui::EventSystem::TapAt(ui::EventSystem::ScreenPointOf(*gc->dices[corner - 1]->GetComponent<DiceController>()->animController));
+        });
+        m.h.Step();
+        m.h.Step();
+    }
+    m.h.RunFor(0.2);
+    EXPECT_EQ(cached(), moves + 1);
+    for (int d : m.devices()) EXPECT_EQ(m.h.Get<rules::TurnStage>(d, &Stage), rules::TurnStage::Rolling) << "device " << d;
+}
+
+TEST(TurnProtocol, IdleSeatsTimeOutLoseTheirHeartsAndTheFourthMissRemovesTheSeat) {
+    OnlineMatch m(2);
+    ASSERT_TRUE(m.Start({0, 1}, 2));
+    // Short turns; nobody taps.
+    for (int d : m.devices()) m.Read<bool>(d, [](MultiplayerController& mc, auto&) { return mc.totalTurnTime = mc.timeLeft = 3, true; });
+    EXPECT_EQ(MultiplayerController::ClockPhase(20), 0);
+    EXPECT_EQ(MultiplayerController::ClockPhase(12.0f), 1);
+    EXPECT_EQ(MultiplayerController::ClockPhase(7.0f), 2);
+    const int first = Mover(m);
+    ASSERT_GE(first, 0);
+    const int firstActor = m.ActorOf(first);
+    const std::string roomName = m.RoomName(0);
+    const int secondActor = 3 - firstActor;
+    auto missed = [&](int d, int actor) {
+        return m.Read<int>(d, [actor](MultiplayerController& mc, auto&) { return *mc.MissedCount(actor); });
+    };
+    // One turn each: the mover's time-out passes the turn once, and every device counts it.
+    ASSERT_TRUE(m.h.RunUntil([&] { return missed(0, firstActor) == 1; }, 5));
+    m.h.RunFor(0.5);
+    for (int d : m.devices()) {
+        EXPECT_EQ(missed(d, firstActor), 1);
+        EXPECT_EQ(missed(d, secondActor), 0);
+        EXPECT_EQ(m.h.Get<int>(d, [] { return MultiplayerController::_instance->GetPhotonIdByTurn(GameController::_instance->currentTurn); }), secondActor);
+    }
+    const std::string lost = m.h.Get<std::string>(first, [] {
+        const auto* heart = fixtures::BoardObject("Canvas/MissedCounter/P1/chance1")->GetComponent<ui::Image>();
+        return heart->sprite == MultiplayerController::_instance->heartImage[1] ? "lost" : "full";
+    });
+    EXPECT_EQ(lost, "lost");
+    EXPECT_EQ(m.h.Get<std::string>(first, [] {
+        const auto* heart = fixtures::BoardObject("Canvas/MissedCounter/P1/chance2")->GetComponent<ui::Image>();
+        return heart->sprite == MultiplayerController::_instance->heartImage[0] ? "full" : "lost";
+    }), "full");
+    // The room keeps the count.
+    EXPECT_NE(m.h.Get<std::string>(first, [] {
+        return online::RoomsClient().RoomProperties().at(online::table_state::kMissed).asString();
+    }).find("{\"missed\":1}"), std::string::npos);
+    // Three more misses each; the first seat's fourth removes it on every device, and that device leaves.
+    ASSERT_TRUE(m.h.RunUntil([&] { return m.h.Get<bool>(1 - first, &OnlineMatch::Over); }, 40));
+    EXPECT_EQ(missed(1 - first, firstActor), 4);
+    EXPECT_EQ(missed(1 - first, secondActor), 3);
+    EXPECT_TRUE(m.h.Get<bool>(first, [] { return MultiplayerController::_instance == nullptr || MultiplayerController::_instance->isMeTimedOut; }));
+    EXPECT_EQ(m.h.Get<std::string>(first, [] { return engine::World::Current().activeSceneName(); }), "GameSelection");
+    // It left the room rather than dropping out: nobody's later drop is cut short.
+    m.h.RunFor(0.5);
+    const auto room = m.h.service().Inspect(NetworkManager::kAppId, NetworkManager::kGameVersion, roomName);
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->FindActor(firstActor), nullptr);
+    EXPECT_EQ(room->settings.playerTtl, 30000);
+    // The winner by default: first place, the others left.
+    m.h.RunFor(1);
+    const int winner = 1 - first;
+    EXPECT_TRUE(m.h.Get<bool>(winner, [] { return fixtures::BoardActive("Canvas/GameOverScreen/WinningDetails/opponentLeft"); }));
+    EXPECT_FALSE(m.h.Get<bool>(winner, [] { return fixtures::BoardActive("Canvas/GameOverScreen/WinningDetails/winningRank"); }));
+    EXPECT_EQ(m.h.Get<std::string>(winner, [] { return prefs::PlayerPrefs::GetString("UserCoins"); }),
+              std::to_string(100000 - 500 + static_cast<int>(m.h.Get<double>(winner, [] { return GameManager::_obj->winningPrize[0]; }))));
+}
