@@ -18,6 +18,7 @@
 #include "match/state/GameManager.h"
 #include "match/state/GameObj.h"
 #include "match/state/Utility.h"
+#include "online/NetworkManager.h"
 #include "online/MultiplayerController.h"
 #include "prefs/PlayerPrefs.h"
 #include "services/DailyRewardManager.h"
@@ -43,7 +44,10 @@ void ShowToast(const std::string& text) {
 }
 std::string AppId() { return ThirdPartyController::_instance ? ThirdPartyController::_instance->app_id : ""; }
 void Nothing() {}
-void LeaveRoomScreen() { GameObj::isJoining = false; }
+void LeaveRoomScreen() {
+    GameObj::isJoining = false;
+    if (Selection()) Selection()->HideCreateJoinRoomScreen();
+}
 void HideInviteEarn() {
     if (Intro()) Intro()->HideInviteEarnScreen();
 }
@@ -113,6 +117,14 @@ void HideLobby() {
 void HideLowCoins() {
     if (Selection()) Selection()->HideInsufficientCoins();
 }
+// The private rooms' starts wait for the update when any newer version is out.
+bool PrivateRoomGate() {
+    const ThirdPartyController* settings = ThirdPartyController::_instance;
+    if (settings == nullptr || !settings->isNewVersionAvailable) return false;
+    if (Selection()) Selection()->ShowUpdateScreen();
+    return true;
+}
+
 void CloseModePage() {
     if (Selection()) Selection()->SetBackToNormal();
 }
@@ -403,6 +415,41 @@ void ButtonController::OnGuestPlayerLogin() {
         Selection()->PlayGame();
     else if (GameManager::_obj)
         ShowToast(GameManager::_obj->noRoomText);
+}
+
+void ButtonController::OnCreateAndJoinRoomClicked() {
+    if (isMultiTouch() || !CheckInternet()) return;
+    PlayClickSound();
+    if (Selection()) Selection()->OnCreateAndJoinRoomSelected(PressedName());
+}
+
+void ButtonController::OnJoinOwnRoom() {
+    if (isMultiTouch() || PrivateRoomGate()) return;
+    LogEvent("Room Join - Own");
+    OnRoomJoinedClicked(prefs::PlayerPrefs::GetString("LastCreatedRoomCode") + "_" + std::to_string(GameObj::numOfPlayers));
+}
+
+void ButtonController::OnRoomJoinedClicked(const std::string& name) {
+    if (!NetworkManager::checkForRoomExists(name)) {
+        if (GameManager::_obj) ShowToast(GameManager::_obj->noRoomText);
+        return;
+    }
+    GameObj::isOnline = true;
+    GameObj::isGuest = true;
+    PlayClickSound();
+    if (Selection()) Selection()->PlayGame();
+}
+
+void ButtonController::OnJoinFriendsRoom() {
+    if (isMultiTouch() || PrivateRoomGate()) return;
+    LogEvent("Room Join - Friends Room");
+    OnGuestPlayerLogin();
+}
+
+void ButtonController::OnJoinLastSavedRoomClicked() {
+    if (isMultiTouch() || PrivateRoomGate()) return;
+    LogEvent("Room Join - Last Saved");
+    if (Selection()) Selection()->JoinLastSavedRoom();
 }
 
 void ButtonController::OnGameSelectUpdateBackClicked() {

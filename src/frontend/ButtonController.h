@@ -78,6 +78,13 @@ public:
     // A table row "lobby" and its number.
     void OnLobbySelected();
     void OnGuestPlayerLogin();
+    // The private page's "CreateRoom" or "JoinRoom".
+    void OnCreateAndJoinRoomClicked();
+    void OnJoinOwnRoom();
+    // `name`: the room's code, "_" and the player count.
+    void OnRoomJoinedClicked(const std::string& name);
+    void OnJoinFriendsRoom();
+    void OnJoinLastSavedRoomClicked();
 
     // ---- board ----
     // Connects again; offline, the no-internet toast and back to game selection.

@@ -47,6 +47,7 @@ engine::GameObject* PageOf(const GameSelectionController& c, const std::string& 
 void GameSelectionController::Awake() {
     _instance = this;
     Method("AlignAvailableCoins", [this] { AlignAvailableCoins(); });
+    Method("DelayJoinRoom", [this] { DelayJoinRoom(); });
     engine::World::Current().SubscribeSceneLoaded(this, [](const std::string&) { tween::KillAll(); });
 }
 
@@ -361,8 +362,7 @@ void GameSelectionController::ShowUpdateScreen() {
         if (screen == "SelectLobbyScreen") SetActive(selectLobbyScreen, false);
         if (screen == "CreateRoomScreen" || screen == "JoinRoomScreen") {
             GameObj::isJoining = false;
-            SetActive(createRoomScreen, false);
-            SetActive(joinRoomScreen, false);
+            HideCreateJoinRoomScreen();
         }
         GameObj::screenName = "GameSelectUpdateScreen";
     });

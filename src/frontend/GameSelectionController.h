@@ -89,11 +89,22 @@ public:
     static bool IsRoomCode(const std::string& text);
     // The typed code on the join screen; true when play may start.
     bool CheckForJoinedRoomCode();
+    // `name`: "CreateRoom" or "JoinRoom".
+    void OnCreateAndJoinRoomSelected(const std::string& name);
+    void ShowCreateJoinRoomAnim(engine::GameObject* screen);
+    // A fresh code whose room is not listed, or the saved one.
+    double GetRoomCode(bool fresh);
+    void JoinLastSavedRoom();
+    void DelayJoinRoom();
+    void HideCreateJoinRoomScreen();
+    // The saved code when it is one the game could have drawn, else "".
+    static std::string SavedRoomCode();
 
 private:
     // A title bound to the term of the player count ("2 PLAYERS" ...).
     void ShowPlayersTitle(engine::GameObject* title);
     bool LowCoinPopupShown() const;
+    void MovePicker(float y);
     // The seat panel of the current player count.
     engine::GameObject* LocalPanel() const;
     // Moves the "Image" mark of `prefix` + first..last to `prefix` + chosen.

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "frontend/GameSelectionController.h"
 #include "frontend/NumberFormat.h"
+#include "match/BoardHelpers.h"
 #include "match/state/GameManager.h"
 #include "match/state/GameObj.h"
 #include "sdk/Localize.h"
@@ -14,17 +15,8 @@
 
 using engine::GameObject;
 
-namespace {
-
-GameObject* Child(const GameObject* parent, const std::string& path) {
-    return parent != nullptr ? parent->Find(path) : nullptr;
-}
-
-void SetText(GameObject* object, const std::string& text) {
-    if (auto* t = object != nullptr ? object->GetComponent<ui::Text>() : nullptr) t->text = text;
-}
-
-}  // namespace
+using match::Child;
+using match::SetText;
 
 std::string GameSelectionController::PrizeText(double entry, int players) {
     if (players == 2 || players == 3) return NumberFormat::Grouped(entry + entry);

@@ -1,10 +1,12 @@
 #include "engine/GameObject.h"
 #include "frontend/GameSelectionController.h"
+#include "frontend/RoomCodeTextController.h"
 #include "match/state/GameManager.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
 #include "ui/Image.h"
+#include "ui/InputField.h"
 #include "ui/RectMask2D.h"
 #include "ui/Text.h"
 #include "ui/VerticalLayoutGroup.h"
@@ -54,7 +56,54 @@ GameObject* LowCoinPopup(GameObject* screen) {
     return popup;
 }
 
+// A private room's screen in the place of the private page: its title, and the code box at the top.
+GameObject* RoomScreen(GameObject* canvas, const std::string& name, const std::string& box) {
+    GameObject* screen = SceneKit::Make(name, canvas, {0, -30}, {1000, 1060});
+    SceneKit::Picture(screen, "Panel");
+    SceneKit::Label(screen, "playerNumberTitle", "2 PLAYERS", 80, {0, 880}, {700, 120});
+    SceneKit::Label(screen, "codeTitle", "ROOM CODE", 48, {0, 430}, {600, 70}, SceneKit::kInk);
+    GameObject* code = SceneKit::Make(box, screen, {0, 320}, {600, 140});
+    SceneKit::Picture(code, "Panel_Dark");
+    screen->SetActive(false);
+    return screen;
+}
+
 }  // namespace
+
+void BuildRoomScreens(GameObject* canvas, GameSelectionController& selection) {
+    GameObject* create = RoomScreen(canvas, "CreateRoomScreen", "RoomCodeBox");
+    Label(create->Find("RoomCodeBox"), "RoomCodeText", "", 80, {}, {580, 120}, engine::Color{1.f, 0.8f, 0.2f, 1});
+    SceneKit::Button("playButton", create, {0, -440}, {620, 130}, "Button_Green", "PLAY",
+                     Handler(&ButtonController::OnJoinOwnRoom));
+    selection.createRoomScreen = create;
+
+    GameObject* join = RoomScreen(canvas, "JoinRoomScreen", "InputField");
+    GameObject* field = join->Find("InputField");
+    auto* input = field->AddComponent<ui::InputField>();
+    input->contentType = ui::InputField::ContentType::IntegerNumber;
+    input->characterLimit = RoomCodeTextController::kCodeLength;
+    input->textComponent = Label(field, "Text", "", 80, {}, {580, 120});
+    input->caret = SceneKit::Fill(SceneKit::Make("Caret", &input->textComponent->gameObject(), {}, {4, 90}),
+                                  engine::Color::White());
+    input->caret->raycastTarget = false;
+    GameObject* play = SceneKit::Button("playButton", join, {-90, -450}, {440, 120}, "Button_Green", "JOIN",
+                                        Handler(&ButtonController::OnJoinFriendsRoom));
+    // The private room's fee, beside the button while a whole code is typed.
+    GameObject* fee = SceneKit::Make("entryObject", join, {250, -450}, {200, 60});
+    Icon(fee, "img", "Icon_Coin", {-40, 0}, 44);
+    Label(fee, "fee", "100", 40, {30, 0}, {120, 56}, SceneKit::kInk);
+    auto* length = field->AddComponent<RoomCodeTextController>();
+    length->_joinRoomButton = play;
+    length->_joinRoomEntryText = fee;
+    input->onValueChanged.AddListener([length, input](const std::string&) { length->CheckLength(*input); });
+    // Under the colour picker, which the join screen shows over its middle.
+    GameObject* saved = SceneKit::Make("previousRoomDetail", join, {0, -310}, {460, 90});
+    GameObject* savedRoom = SceneKit::Button("savedRoom", saved, {}, {460, 90}, "Panel_Dark", "",
+                                             Handler(&ButtonController::OnJoinLastSavedRoomClicked));
+    Icon(savedRoom, "img", "Icon_Restart", {-170, 0}, 56);
+    Label(savedRoom, "roomCode", "", 52, {40, 0}, {320, 80});
+    selection.joinRoomScreen = join;
+}
 
 void BuildLobbyScreen(GameObject* canvas, GameSelectionController& selection) {
     if (GameManager::_obj != nullptr) GameManager::_obj->lobbyEntryAmount.assign(std::begin(kEntryFees), std::end(kEntryFees));

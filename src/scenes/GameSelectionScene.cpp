@@ -183,12 +183,15 @@ void BuildSelection() {
 
     GameObject* challenge = Page(canvas, "ChallengeModeScreen", "PRIVATE ROOM", "ChallengeP", 2, 4, "P");
     ChosenColor(challenge, kLowPickerY);
-    SceneKit::Button("CreateRoom", challenge, {-170, OnPage(60)}, {300, 130}, "Button_Green", "CREATE", nullptr);
-    SceneKit::Button("JoinRoom", challenge, {170, OnPage(60)}, {300, 130}, "Button_Orange", "JOIN", nullptr);
+    SceneKit::Button("CreateRoom", challenge, {-170, OnPage(60)}, {300, 130}, "Button_Green", "CREATE",
+                     Handler(&ButtonController::OnCreateAndJoinRoomClicked));
+    SceneKit::Button("JoinRoom", challenge, {170, OnPage(60)}, {300, 130}, "Button_Orange", "JOIN",
+                     Handler(&ButtonController::OnCreateAndJoinRoomClicked));
     selection->challengeMode = challenge;
 
     for (GameObject* page : {computer, local, online, challenge}) page->SetActive(false);
 
+    BuildRoomScreens(canvas, *selection);
     selection->colorScheme = BuildColorPicker(canvas);
     for (const auto& [name, art] : kPickerColors) selection->playerSprite.push_back(art::Sprites::Get(std::string("Token_") + art));
 

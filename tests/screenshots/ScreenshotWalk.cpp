@@ -286,6 +286,24 @@ TEST(Screenshots, OnlineLobby) {
     walk.camera->Shoot("selection-online-lobby-low-coins");
 }
 
+// A private room's create screen with its drawn code, and the join screen
+// with a typed code and the last saved room.
+TEST(Screenshots, PrivateRoomScreens) {
+    MenuWalk walk(1080, 1920);
+    walk.ToTheIntro();
+    walk.WaitFor("IntroScreen");
+    walk.Tap("Canvas/Menu/PlayButton");
+    walk.WaitFor("GameSelection");
+    walk.Tap("Canvas/ModeButtons/ChallengeMode");
+    walk.Tap("Canvas/ChallengeModeScreen/CreateRoom");
+    walk.camera->Shoot("selection-private-room-create");
+    walk.Back();
+    walk.Tap("Canvas/ChallengeModeScreen/JoinRoom");
+    walk.Tap("Canvas/JoinRoomScreen/InputField");
+    walk.host.TypeText("52731964");
+    walk.camera->Shoot("selection-private-room-join");
+}
+
 // The search screen of a four-seat random table still looking for players,
 // and the prize card of its table.
 TEST(Screenshots, OnlineSearchAndPrizes) {
