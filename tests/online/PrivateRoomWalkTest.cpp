@@ -6,6 +6,10 @@
 
 #include "app/Toast.h"
 #include "engine/World.h"
+#include "frontend/ButtonController.h"
+#include "frontend/GameSelectionController.h"
+#include "online/Matchmaking.h"
+#include "online/NetworkManager.h"
 #include "net/Reachability.h"
 #include "online/OnlineTableFixture.h"
 #include "ui/InputField.h"
@@ -75,4 +79,39 @@ TEST(PrivateRoomWalk, AFriendJoinsByTheTypedCodeAndAnotherCodeIsAnotherRoom) {
     TypeAndJoin(t, 3, "abcdefgh");
     EXPECT_EQ(t.h.Get<std::string>(3, [] { return engine::World::Current().activeSceneName(); }), "GameSelection");
     EXPECT_EQ(t.h.Get<std::string>(3, [] { return app::Toast::Current().shown().back().text; }), "No Room Available");
+}
+
+TEST(PrivateRoomWalk, ASavedCodeWhoseRoomIsListedIsNeitherDrawnNorStarted) {
+    OnlineTable t(2);
+    t.Open(0, fixtures::Seat{false, 4});
+    ASSERT_TRUE(t.h.RunUntil([&] { return t.RoomName(0) == "Room_12345678_4"; }, 5.0));
+    // The other device on the game selection, in the rooms service's lobby.
+    t.h.On(1, [&t] {
+        prefs::PlayerPrefs::SetString("UserCoins", "5000");
+        t.h.host(1).LoadScene("GameSelection");
+    });
+    t.h.RunFor(0.2);
+    t.h.On(1, [] {
+        rooms::ConnectSettings s;
+        s.appId = NetworkManager::kAppId;
+        online::RoomsClient().SetUserId("browser");
+        online::RoomsClient().Connect(s, NetworkManager::kGameVersion);
+    });
+    ASSERT_TRUE(t.h.RunUntil([&] { return t.h.Get<bool>(1, [] { return !online::RoomsClient().RoomList().empty(); }); },
+                             5.0));
+    t.h.On(1, [] {
+        prefs::PlayerPrefs::SetString("LastCreatedRoomCode", "12345678");
+        GameObj::numOfPlayers = 4;
+        GameSelectionController& selection = *GameSelectionController::_instance;
+        const double drawn = selection.GetRoomCode(false);
+        EXPECT_NE(drawn, 12345678);
+        EXPECT_TRUE(GameSelectionController::IsRoomCode(online::Matchmaking::Decimal(drawn)));
+        ButtonController::_instance->OnJoinOwnRoom();
+        EXPECT_EQ(app::Toast::Current().shown().back().text, "No Room Available");
+        // The same code at another player count is another, free room.
+        GameObj::numOfPlayers = 2;
+        EXPECT_EQ(selection.GetRoomCode(false), 12345678);
+    });
+    t.h.RunFor(0.2);
+    EXPECT_EQ(t.h.Get<std::string>(1, [] { return engine::World::Current().activeSceneName(); }), "GameSelection");
 }
