@@ -16,6 +16,7 @@
 #include "fixtures/TestHttpServer.h"
 #include "match/state/GameObj.h"
 #include "net/Digest.h"
+#include "net/HttpClient.h"
 #include "prefs/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
 #include "ui/Text.h"
@@ -42,6 +43,13 @@ protected:
         auto list = http.receivedAt(path);
         EXPECT_FALSE(list.empty()) << path;
         return list.empty() ? TestHttpServer::Received{} : list.back();
+    }
+    // Waits, in real time and without frames, until the server holds `count`
+    // requests at `path`: a hung request must have arrived before the game
+    // clock gives it up, or the reply held for it would meet the next one.
+    bool Arrived(const std::string& path, std::size_t count) {
+        for (int i = 0; i < 400 && http.receivedAt(path).size() < count; ++i) net::HttpClient::Current().Settle(0.05);
+        return http.receivedAt(path).size() >= count;
     }
     static std::string Header(const TestHttpServer::Received& r, const std::string& name) {
         for (const auto& [key, value] : r.headers)
@@ -159,9 +167,12 @@ TEST_F(ServerRequests, EachReplyIsHandledAsItsCaseSays) {
         server.compCount = server.localCount = server.multiCount = server.privateCount = 50;
         http.Queue("/updateEntry.php", c.reply);
         http.Queue("/PlayersCount.php", c.reply);
+        const std::size_t entries = http.receivedAt("/updateEntry.php").size() + 1,
+                          countRequests = http.receivedAt("/PlayersCount.php").size() + 1;
         server.UpdateCoinsToServer();
         server.PlayerCount("get");
         if (c.reply.never) {
+            ASSERT_TRUE(Arrived("/updateEntry.php", entries) && Arrived("/PlayersCount.php", countRequests));
             device.host.RunFor(14.9);
             EXPECT_EQ(server.runningRoutines(), 2) << "still waiting";
             device.host.RunFor(0.15);
@@ -182,6 +193,7 @@ TEST_F(ServerRequests, APictureGivenDuringAnUploadGoesWhenItEndsAndAHungUploadBl
     PlayerPrefs::SetInt("IsPhotoChanged", 1);
     server.UploadProfilePic(std::make_shared<media::Texture>(8, 8));
     device.host.Step(2);  // a frame's wait, then it goes
+    ASSERT_TRUE(Arrived("/uploadProfilePic.php", 1));
     EXPECT_TRUE(server.isPic_CR_Running);
     server.UploadProfilePic(std::make_shared<media::Texture>(300, 200));
     server.UploadProfilePic(std::make_shared<media::Texture>(40, 40));
