@@ -17,6 +17,7 @@
 #include "services/ThirdPartyController.h"
 #include "tween/Tweens.h"
 #include "ui/Button.h"
+#include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
 #include "ui/Text.h"
@@ -306,6 +307,22 @@ int GameSelectionController::getColorIndex(const std::string& name) {
     for (int i = 0; i < static_cast<int>(kPickerOrder.size()); ++i)
         if (kPickerOrder[i] == name) return i;
     return -1;
+}
+
+std::string GameSelectionController::getColorName(int index) {
+    return index >= 0 && index < static_cast<int>(kPickerOrder.size()) ? kPickerOrder[index] : "";
+}
+
+void GameSelectionController::FadeInOut(engine::GameObject* object, bool show, float time) {
+    auto* group = object != nullptr ? object->GetComponent<ui::CanvasGroup>() : nullptr;
+    if (group == nullptr) return;
+    if (show) {
+        group->alpha = 0;
+        object->SetActive(true);
+        tween::Fade(*group, 1.f, time);
+    } else {
+        tween::Fade(*group, 0.f, time).OnComplete([object] { object->SetActive(false); });
+    }
 }
 
 // ---- leaving a page and starting play -----------------------------------------------

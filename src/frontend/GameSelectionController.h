@@ -66,6 +66,11 @@ public:
     void HideSelectedColorScheme();
     void CompColorSelected(const std::string& name);
     static int getColorIndex(const std::string& name);
+    // The picker's colour of `index`; "" outside 0..3.
+    static std::string getColorName(int index);
+    // Fades the object's canvas group in (from 0, the object shown) or out
+    // (the object hidden once it is out) over `time` seconds.
+    void FadeInOut(engine::GameObject* object, bool show, float time);
     void SetBackToNormal();
     void OnAnimCompleted(engine::GameObject* page);
     void PlayGame();
