@@ -1,8 +1,9 @@
 #pragma once
 // The intro scene's login container, one per intro scene: shown at (0, 0)
 // while the player must register, moved out of view to (hideX, 0) once the
-// login is done. Until the guest login screen exists, its guest button
-// continues at once under the generated guest name.
+// login is done. Without the social login the guest screen opens at once.
+// It holds the country and language lists, which the detailed profile opens
+// in view while the container itself is out of view.
 
 #include "engine/Behaviour.h"
 
@@ -25,7 +26,9 @@ public:
 
     void ShowRegisterScreen();
     void HideRegisterScreen();
-    // Takes the generated guest name when there is no name yet, uploads the
-    // picture, registers in the foreground and closes the container.
-    void ContinueAsGuest();
+    void ShowFlagsOnProfile();
+    void ShowLanguagesOnProfile();
+
+private:
+    void ShowOnProfile(engine::GameObject* screen, const char* name);
 };

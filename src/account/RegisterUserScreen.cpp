@@ -84,7 +84,7 @@ engine::Routine RegisterUserScreen::Register(bool backgroundRegistration) {
     PlayerPrefs::SetInt("LoginTypeSavedToServer", 1);
     if (UserChecker::_instance != nullptr) UserChecker::_instance->showRegisterScreen = false;
     if (ServerRequest::_obj != nullptr) ServerRequest::_obj->LeaderboardRequest();
-    if (UserProfile::_instance != nullptr) UserProfile::_instance->UpdateUserDetails();
+    if (UserProfile::_obj != nullptr) UserProfile::_obj->UpdateUserDetails();
 }
 
 bool RegisterUserScreen::BadWordsCheck(const std::string& str) const {

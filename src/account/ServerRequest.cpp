@@ -28,7 +28,7 @@ bool ResultTrue(const ServerReply& reply) { return reply.Result(); }
 bool InScene(const char* scene) { return engine::SceneManager::GetActiveSceneName() == scene; }
 
 void RefreshIntroProfile() {
-    if (InScene("IntroScreen") && UserProfile::_instance != nullptr) UserProfile::_instance->UpdateUserDetails();
+    if (InScene("IntroScreen") && UserProfile::_obj != nullptr) UserProfile::_obj->UpdateUserDetails();
 }
 
 }  // namespace
@@ -55,7 +55,8 @@ std::string ServerRequest::MD5Hash(const std::string& text) { return net::Digest
 
 std::string ServerRequest::Hash(const std::string& value) { return GetHashKey(value, PlayerPrefs::GetString("m_key")); }
 
-engine::Routine ServerRequest::Send(std::string link, net::Json body, Success succeeded, OnSuccess onSuccess) {
+engine::Routine ServerRequest::Send(std::string link, net::Json body, Success succeeded, OnSuccess onSuccess,
+                                    std::function<void()> whenDone) {
     ServerReply reply;
     co_await ServerExchange::Await(ServerExchange::PostJson(Url(link), body), reply);
     if (succeeded(reply)) {
@@ -64,22 +65,27 @@ engine::Routine ServerRequest::Send(std::string link, net::Json body, Success su
         engine::LogDebug("server request failed: ", Url(link), ": ",
                          reply.ok ? "\"result\" is not true" : reply.error);
     }
+    if (whenDone) whenDone();
 }
 
-void ServerRequest::SendEntry(net::Json body, OnSuccess onSuccess) {
-    StartCoroutine(Send(updateEntryLink, std::move(body), ResultTrue, std::move(onSuccess)));
+void ServerRequest::SendEntry(net::Json body, OnSuccess onSuccess, std::function<void()> whenDone) {
+    StartCoroutine(Send(updateEntryLink, std::move(body), ResultTrue, std::move(onSuccess), std::move(whenDone)));
 }
 
 void ServerRequest::SendMarkedEntry(const std::string& member, const std::string& value, const std::string& key,
                                     const std::string& marker, bool ServerRequest::*sentFlag,
                                     std::function<void()> then) {
+    if (!markersInFlight_.insert(marker).second) return;
     const std::string sent = PlayerPrefs::GetString(key);
-    SendEntry({{"uid", GameObj::UDID}, {member, value}}, [this, sent, key, marker, sentFlag, then](const ServerReply&) {
-        if (PlayerPrefs::GetString(key) != sent) return;  // changed since: still to be sent
-        PlayerPrefs::SetInt(marker, 0);
-        this->*sentFlag = true;
-        if (then) then();
-    });
+    SendEntry(
+        {{"uid", GameObj::UDID}, {member, value}},
+        [this, sent, key, marker, sentFlag, then](const ServerReply&) {
+            if (PlayerPrefs::GetString(key) != sent) return;  // changed since: still to be sent
+            PlayerPrefs::SetInt(marker, 0);
+            this->*sentFlag = true;
+            if (then) then();
+        },
+        [this, marker] { markersInFlight_.erase(marker); });
 }
 
 // ---- players online -----------------------------------------------------------------

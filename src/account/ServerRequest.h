@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/Settings.h"
@@ -95,18 +96,22 @@ private:
     static std::string Hash(const std::string& value);
 
     // Posts `body` to `link` and, when `succeeded` says the reply is a
-    // success, runs `onSuccess`.
+    // success, runs `onSuccess`; `whenDone` runs after it in every outcome.
     using Success = bool (*)(const ServerReply&);
     using OnSuccess = std::function<void(const ServerReply&)>;
-    engine::Routine Send(std::string link, net::Json body, Success succeeded, OnSuccess onSuccess);
+    engine::Routine Send(std::string link, net::Json body, Success succeeded, OnSuccess onSuccess,
+                         std::function<void()> whenDone = {});
     // An update-entry request: a success when its "result" is true.
-    void SendEntry(net::Json body, OnSuccess onSuccess);
+    void SendEntry(net::Json body, OnSuccess onSuccess, std::function<void()> whenDone = {});
     // Sends the preference `key` as `member`; on success sets `sentFlag` and
-    // clears `marker` while the stored value is still the one sent.
+    // clears `marker` while the stored value is still the one sent. Nothing
+    // goes while a request for the same marker is on its way: the watcher's
+    // next ping would send the same change again.
     void SendMarkedEntry(const std::string& member, const std::string& value, const std::string& key,
                          const std::string& marker, bool ServerRequest::*sentFlag, std::function<void()> then = {});
     void ReadCounts(const net::Json& reply);
     engine::Routine Upload(std::shared_ptr<media::Texture> picture);
 
     std::shared_ptr<media::Texture> pendingPic;
+    std::set<std::string> markersInFlight_;
 };

@@ -32,7 +32,25 @@ std::shared_ptr<media::Texture> Flag(const std::string& code) {
     p.Text(code, w / 2, h / 2 - 2, 22, Paint::Solid(Palette::Ink()));
     return p.Finish();
 }
+// A pale card with a question mark.
+std::shared_ptr<media::Texture> NoCountry() {
+    const float w = 144, h = 96;
+    Painter p(static_cast<int>(w), static_cast<int>(h));
+    auto card = P::RoundedRect(2, 2, w - 4, h - 6, 10);
+    p.Shape(P::Offset(card, 0, 3), Paint::Solid(Palette::Shadow()), 3);
+    p.Shape(card, Paint::Solid(Hex(0xD9DEE8)));
+    p.Text("?", w / 2, h / 2 - 2, 34, Paint::Solid(Palette::Ink()));
+    return p.Finish();
+}
 }  // namespace
+
+const std::vector<std::string>& FlagArt::Codes() {
+    static const std::vector<std::string> codes{"IN", "US", "GB", "AE", "SA", "PK", "BD", "NP", "LK", "ID",
+                                                "MY", "PH", "EG", "NG", "KE", "ZA", "BR", "MX", "CA", "AU",
+                                                "DE", "FR", "ES", "IT", "TR", "RU", "CN", "JP", "KR", "AR",
+                                                "NL", "PT", "PL", "SE", "QA", "KW", "OM", "BH", "TH", "VN"};
+    return codes;
+}
 
 bool FlagArt::IsCode(const std::string& code) {
     if (code.size() < 2 || code.size() > 3) return false;
@@ -41,6 +59,9 @@ bool FlagArt::IsCode(const std::string& code) {
     return true;
 }
 
-void FlagArt::Register(SpriteRegistry& registry) { registry.AddFamily("Flag_", IsCode, Flag); }
+void FlagArt::Register(SpriteRegistry& registry) {
+    registry.Add(kNoCountry, NoCountry);
+    registry.AddFamily("Flag_", IsCode, Flag);
+}
 
 }  // namespace art

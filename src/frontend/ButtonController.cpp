@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "account/GuestLogin.h"
+#include "account/UserProfile.h"
 #include "app/Application.h"
 #include "app/Settings.h"
 #include "engine/GameObject.h"
@@ -117,6 +119,21 @@ void HideLobby() {
 void HideLowCoins() {
     if (Selection()) Selection()->HideInsufficientCoins();
 }
+void HideGuestLogin() {
+    if (GuestLogin::_obj) GuestLogin::_obj->HideGuestLoginScreen();
+}
+void HideDetailProfile() {
+    if (UserProfile::_obj) UserProfile::_obj->HideDetailedProfile();
+}
+void HidePhotoPage() {
+    if (UserProfile::_obj) UserProfile::_obj->HidePhotoEditScreen();
+}
+void HideFlagList() {
+    if (Intro()) Intro()->HideFlagScreen();
+}
+void HideLanguageList() {
+    if (Intro()) Intro()->HideLanguageScreen();
+}
 // The private rooms' starts wait for the update when any newer version is out.
 bool PrivateRoomGate() {
     const ThirdPartyController* settings = ThirdPartyController::_instance;
@@ -154,6 +171,11 @@ constexpr std::array kBackKeyTable = {
     BackKeyRow{{"MessagePanelScreen"}, CloseSendMsgPanel},
     BackKeyRow{{"RemovePlayerScreen"}, HideRemovePlayers},
     BackKeyRow{{"RemovePopupScreen"}, AnswerNo},
+    BackKeyRow{{"GuestLoginScreen"}, HideGuestLogin},
+    BackKeyRow{{"DetailProfileScreen"}, HideDetailProfile},
+    BackKeyRow{{"PhotoEditScreen"}, HidePhotoPage},
+    BackKeyRow{{"FlagScreen"}, HideFlagList},
+    BackKeyRow{{"LanguageScreen"}, HideLanguageList},
     BackKeyRow{{"IntroScreen", "RegisterScreen"}, ShowExit},
     BackKeyRow{{"ExitPopup"}, CloseExit},
     BackKeyRow{{"InfoScreen"}, LoadIntro},

@@ -54,6 +54,19 @@ public:
     // (silently otherwise); true when it opened.
     bool ShowAutoReferScreen();
 
+    // ---- profile, guest login, country and language lists ----
+    void OnFlagButtonClicked();
+    void OnFlagBackButtonClicked();
+    void OnLanguageButtonClicked();
+    void OnLanguageBackButtonClicked();
+    void ShowFlagScreenOnProfile();
+    void ShowLanguageScreenOnProfile();
+    void OnGuestLoginButtonClicked();
+    void OnGuestLoginBackButtonClicked();
+    void OnGuestLoginContinueClicked();
+    void ShowDetailProfile();
+    void HideDetailProfile();
+
     // ---- rules pager ----
     void OnNextPrevButtonClicked();
     void OnInfoOKClicked();

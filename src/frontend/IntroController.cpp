@@ -96,8 +96,9 @@ void IntroController::Start() {
 
     VersionHelper();
 
+    SetCurrentLanguage();
     if (Settings() != nullptr) Settings()->HideBanner();
-    if (UserProfile::_instance != nullptr) UserProfile::_instance->UpdateUserDetails();
+    if (UserProfile::_obj != nullptr) UserProfile::_obj->UpdateUserDetails();
     if (GameManager::_obj != nullptr) GameManager::_obj->videoAdsCounter = 0;
 
     if (RateUsScreen != nullptr) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +33,11 @@ public:
     engine::GameObject* _inviteEarnScreen = nullptr;
     engine::GameObject* dailyRewardScreen = nullptr;
     engine::GameObject* coinCollectScreen = nullptr;
+    // The country and language lists (also the login container's), and the
+    // language button, whose first child is its label.
+    engine::GameObject* _flagScreen = nullptr;
+    engine::GameObject* _languageScreen = nullptr;
+    engine::GameObject* _selectedLanguage = nullptr;
 
     bool isTweening = false;
     float tweenTime = 0.25f;
@@ -73,6 +79,17 @@ public:
 
     // The chain's step after the daily-reward popup has closed.
     void OnDailyRewardClosed();
+
+    // The country and language lists ("FlagScreen", "LanguageScreen"): they
+    // cover the screen whose name they keep in GameObj::prevScreenName and
+    // restore when they close. The flag list opens only once it has rows.
+    void SetCurrentLanguage();
+    void ShowFlagScreen();
+    void HideFlagScreen();
+    void ShowLanguageScreen();
+    void HideLanguageScreen();
+    // Where a closed list waits: below the screen, whatever its height.
+    static constexpr engine::Vector2 kListHidden{0, -2400};
 
 private:
     // The chain's step after the update popup has closed (or when it was

@@ -1,15 +1,18 @@
 #include <utility>
 
 #include "account/UserProfile.h"
+#include "art/FlagArt.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "frontend/IntroController.h"
 #include "match/effects/LoaderRotation.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/ProfileScreens.h"
 #include "scenes/RatePopup.h"
 #include "scenes/RegisterPanel.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
+#include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -49,10 +52,14 @@ void BuildMenu(GameObject* canvas, IntroController& intro) {
     // as far from their edges, whatever the screen's width.
     GameObject* profile = SceneKit::Make("ProfileStrip", canvas, {-250, 880}, {500, 110});
     SceneKit::Pin(profile, {0, 1});
-    SceneKit::Picture(SceneKit::Make("Avatar", profile, {-190, 0}, {96, 96}), "Avatar_1");
+    SceneKit::Fill(profile, engine::Color::Clear());
+    profile->AddComponent<ui::Button>()->onClick.AddListener(Handler(&ButtonController::ShowDetailProfile));
+    auto* user = profile->AddComponent<UserProfile>();
+    user->UserPicture = SceneKit::Picture(SceneKit::Make("Avatar", profile, {-190, 0}, {96, 96}), "Avatar_1");
+    user->SelectedFlag = SceneKit::Make("SelectedFlag", profile, {-128, 34}, {54, 36});
+    SceneKit::Picture(SceneKit::Make("flag", user->SelectedFlag, {}, {54, 36}), art::FlagArt::kNoCountry);
     GameObject* level = SceneKit::Make("Level", profile, {-150, -36}, {46, 46});
     SceneKit::Picture(level, "Icon_Star", engine::Color::FromBytes(255, 200, 40));
-    auto* user = profile->AddComponent<UserProfile>();
     user->UserPhaseNumber = SceneKit::Label(level, "UserPhaseNumber", "", 22, {0, -2}, {46, 46}, SceneKit::kInk);
     user->userName = SceneKit::Label(profile, "userName", "", 40, {70, 0}, {360, 90});
     user->userName->alignment = ui::TextAnchor::MiddleLeft;
@@ -163,7 +170,9 @@ void BuildIntro() {
     auto* intro = controllers->AddComponent<IntroController>();
     BuildMenu(canvas, *intro);
     BuildStartPopups(canvas, *intro);
-    BuildRegisterPanel(canvas);
+    UserProfile& profile = *canvas->Find("ProfileStrip")->GetComponent<UserProfile>();
+    BuildDetailProfile(canvas, profile);
+    BuildRegisterPanel(canvas, profile, *intro);
     BuildOtherPopups(canvas, *intro);
 }
 

@@ -3,11 +3,13 @@
 #include "account/LoginLocalisation.h"
 #include "account/RegisterUserScreen.h"
 #include "engine/GameObject.h"
+#include "scenes/ProfileScreens.h"
+#include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
 
-void BuildRegisterPanel(engine::GameObject* canvas) {
+void BuildRegisterPanel(engine::GameObject* canvas, UserProfile& profile, IntroController& intro) {
     engine::GameObject* container = SceneKit::Layer("LoginContainer", canvas, false);
     SceneKit::Picture(container, "Background");
     auto* login = container->AddComponent<LoginLocalisation>();
@@ -22,9 +24,10 @@ void BuildRegisterPanel(engine::GameObject* canvas) {
     SceneKit::Picture(SceneKit::Make("UserIcon", panel, {0, 120}, {200, 200}), "Icon_User", SceneKit::kInk);
     SceneKit::Label(panel, "Message", "Play as a guest now.\nYou can change your name\nin your profile.", 44,
                     {0, -110}, {760, 200}, SceneKit::kInk);
-    SceneKit::Button("GuestButton", panel, {0, -310}, {560, 130}, "Button_Green", "PLAY AS GUEST", [] {
-        if (LoginLocalisation::_Obj != nullptr) LoginLocalisation::_Obj->ContinueAsGuest();
-    });
+    SceneKit::Button("GuestButton", panel, {0, -310}, {560, 130}, "Button_Green", "PLAY AS GUEST",
+                     Handler(&ButtonController::OnGuestLoginButtonClicked));
+    BuildGuestLogin(container, profile, intro);
+    BuildListScreens(container, intro);
 }
 
 }  // namespace scenes

@@ -25,7 +25,9 @@ namespace fixtures {
 
 class MenuFixture : public ::testing::Test {
 protected:
-    MenuFixture() : host(Options()) {
+    MenuFixture() : MenuFixture(R"({"gameServerBaseAddress": "http://127.0.0.1:9/"})") {}
+    // With the settings file `settings` (a JSON object).
+    explicit MenuFixture(const std::string& settings) : host(Options(settings)) {
         prefs::PlayerPrefs::SetString("m_pname", "Player");
         scenes::RegisterAllScenes();
         // Until the board scene exists, an empty one stands for it.
@@ -89,10 +91,10 @@ protected:
     // Waits out a popup's tweens.
     void Settle(double seconds = 1) { host.RunFor(seconds); }
 
-    host::HostOptions Options() {
+    host::HostOptions Options(const std::string& settings) {
         host::HostOptions options;
         options.settingsFile = settingsFolder.File("settings.json");
-        ScratchFolder::Write(options.settingsFile, R"({"gameServerBaseAddress": "http://127.0.0.1:9/"})");
+        ScratchFolder::Write(options.settingsFile, settings);
         return options;
     }
 

@@ -81,9 +81,10 @@ TEST_F(MenuScreenshots, TheRoadFromTheLoadingSceneToTheSelectionPagesIsDrawn) {
     Shoot("8-rules-pager");
 }
 
-// A player without a name meets the register panel; its guest button goes on
-// to the menu under the generated guest name.
-TEST_F(MenuScreenshots, TheRegisterPanelIsDrawnAndItsGuestButtonGoesOnToTheMenu) {
+// A player without a name meets the register panel; its guest button opens
+// the guest login screen, whose Continue goes on to the menu under the
+// generated guest name.
+TEST_F(MenuScreenshots, TheRegisterPanelAndTheGuestLoginScreenGoOnToTheMenu) {
     RUN_WITH_DISPLAY();
     ASSERT_TRUE(OpenWindow());
     prefs::PlayerPrefs::SetString("m_pname", "");
@@ -95,9 +96,13 @@ TEST_F(MenuScreenshots, TheRegisterPanelIsDrawnAndItsGuestButtonGoesOnToTheMenu)
     Shoot("9-register-panel");
     Tap("Canvas/LoginContainer/RegisterScreen/GuestButton");
     Settle();
+    EXPECT_EQ(GameObj::screenName, "GuestLoginScreen");
+    Shoot("10-guest-login");
+    Tap("Canvas/LoginContainer/GuestLoginScreen/Frame/ContinueButton");
+    Settle();
     EXPECT_EQ(GameObj::screenName, "IntroScreen");
     EXPECT_EQ(prefs::PlayerPrefs::GetString("m_pname"), UserChecker::_instance->userGuestName);
-    Shoot("10-intro-as-guest");
+    Shoot("11-intro-as-guest");
 }
 
 }  // namespace

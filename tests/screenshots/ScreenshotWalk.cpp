@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "account/UserChecker.h"
 #include "fixtures/BoardFixture.h"
+#include "fixtures/FingerDrag.h"
 #include "fixtures/MatchServices.h"
 #include "fixtures/ScratchFolder.h"
 #include "frontend/IntroController.h"
@@ -57,8 +59,12 @@ public:
         host.LoadScene(scenes::kFirstScene);
         host.RunFor(1);
     }
-    // The register panel that a player without a name meets, left as a guest.
-    void PlayAsGuest() { Tap("Canvas/LoginContainer/RegisterScreen/GuestButton"); }
+    // The register panel that a player without a name meets, left as a
+    // guest through the guest login screen.
+    void PlayAsGuest() {
+        Tap("Canvas/LoginContainer/RegisterScreen/GuestButton");
+        Tap("Canvas/LoginContainer/GuestLoginScreen/Frame/ContinueButton");
+    }
     void Tap(const std::string& path) {
         ASSERT_TRUE(host.Tap(path)) << path;
         host.RunFor(1);
@@ -66,6 +72,10 @@ public:
     void Back() {
         host.PressBack();
         host.RunFor(1);
+    }
+    void Swipe(bool left, float y) {
+        fixtures::DragAcross(host, left, y);
+        host.RunFor(0.5);
     }
     void WaitFor(const std::string& scene) {
         ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::GetActiveSceneName() == scene; }, 6)) << scene;
@@ -151,6 +161,38 @@ void WalkTheMenus(int width, int height) {
 TEST(Screenshots, Menus) { WalkTheMenus(1080, 1920); }
 TEST(Screenshots, MenusAt10By16) { WalkTheMenus(1200, 1920); }
 TEST(Screenshots, MenusAt3By4) { WalkTheMenus(1440, 1920); }
+
+// A fresh player's guest login with its lists, in Hindi after the language
+// list, then the intro and the detailed profile with their pages.
+TEST(Screenshots, AccountScreens) {
+    MenuWalk walk(1080, 1920);
+    prefs::PlayerPrefs::SetString("m_pname", "");
+    walk.host.LoadScene(scenes::kFirstScene);
+    walk.host.RunFor(1);
+    UserChecker::_instance->showRegisterScreen = true;
+    walk.WaitFor("IntroScreen");
+    const std::string login = "Canvas/LoginContainer/";
+    walk.Tap(login + "RegisterScreen/GuestButton");
+    walk.camera->Shoot("account-guest-login");
+    walk.Tap(login + "GuestLoginScreen/Frame/pages/language_country/CountryButton");
+    walk.camera->Shoot("account-country-list");
+    walk.Tap(login + "FlagScreen/scrollRect/list/country_0");
+    walk.Tap(login + "GuestLoginScreen/Frame/pages/language_country/LanguageButton");
+    walk.camera->Shoot("account-language-list");
+    walk.Tap(login + "LanguageScreen/scrollRect/list/languageDetail_1");
+    walk.camera->Shoot("account-guest-login-hindi");
+    // Over the texts under the choosers: a swipe that starts on a button
+    // also presses it.
+    walk.Swipe(true, 1240);
+    walk.camera->Shoot("account-guest-photo-page");
+    walk.Swipe(false, 1240);
+    walk.Tap(login + "GuestLoginScreen/Frame/ContinueButton");
+    walk.camera->Shoot("account-intro-hindi");
+    walk.Tap("Canvas/ProfileStrip");
+    walk.camera->Shoot("account-profile-hindi");
+    walk.Swipe(true, 1400);
+    walk.camera->Shoot("account-profile-photo-page");
+}
 
 // The stand-in ad networks' test ads, both filling: the exit popup's video,
 // then the popup with its banner; last the test build's rewarded-ad popup.

@@ -1,7 +1,10 @@
 #include "match/effects/SwipeManager.h"
 
 #include <cmath>
+#include <string>
 
+#include "account/GuestLogin.h"
+#include "account/UserProfile.h"
 #include "input/Input.h"
 
 void SwipeManager::DetectSwipe() {
@@ -43,4 +46,11 @@ void SwipeManager::Classify() {
         swipeDirection = Swipe::Left;
     else if (x > 0 && y > -0.5f && y < 0.5f)
         swipeDirection = Swipe::Right;
+    else
+        return;
+    if (swipeDirection == Swipe::Left || swipeDirection == Swipe::Right) {
+        const std::string direction = swipeDirection == Swipe::Left ? "left" : "right";
+        if (UserProfile::_obj != nullptr) UserProfile::_obj->SwipeContent(direction);
+        if (GuestLogin::_obj != nullptr) GuestLogin::_obj->SwipeContent(direction);
+    }
 }

@@ -2,7 +2,8 @@
 // Classifies a touch swipe (first finger, from its start to its end) or a
 // mouse swipe (press to release) as up, down, left or right. Swipes shorter
 // than `minSwipeLength` pixels are none; those 30 to 60 degrees off the
-// horizontal leave the last direction as it was.
+// horizontal leave the last direction as it was. A swipe to the left or right
+// pages the detailed profile, then the guest login screen.
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"

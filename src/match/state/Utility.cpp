@@ -10,6 +10,7 @@
 
 #include "app/Application.h"
 #include "app/Toast.h"
+#include "art/FlagArt.h"
 #include "art/Sprites.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -102,8 +103,14 @@ void Utility::UseCatalogueArt() {
     FemaleAvatarNames = ShippedList(data + "/girlsnames.json", nullptr);
     MaleAvatarNames = ShippedList(data + "/boysnames.json", nullptr);
     countryFlags.clear();
-    for (const std::string& code : ShippedList(data + "/countries.json", "shortName"))
-        if (media::SpritePtr flag = art::Sprites::Get("Flag_" + code)) countryFlags.push_back(flag);
+    countryFlags.push_back(art::Sprites::Get(art::FlagArt::kNoCountry));
+    for (const std::string& code : art::FlagArt::Codes()) {
+        const media::SpritePtr flag = art::Sprites::Get("Flag_" + code);
+        countryFlags.push_back(std::make_shared<media::Sprite>(code, flag->texture(), flag->region(), flag->border()));
+    }
+    // Each language in its own script where the game's fonts draw it.
+    languageTexts = {"English",  "हिन्दी", "Arabic",  "Bengali", "Español", "Français", "Deutsch", "Bahasa Indonesia",
+                     "Italiano", "Marathi", "Português", "Русский", "Tamil",   "Telugu",  "Türkçe",  "Urdu"};
 }
 
 void Utility::OnDestroy() {

@@ -37,18 +37,22 @@ public:
     std::shared_ptr<media::Texture> userPic;
     std::shared_ptr<media::Texture> noPhotoSelected;
     std::vector<media::SpritePtr> AvatarSprites;
+    // Position 0 is the flag of no country; the others are named after a
+    // country's short name.
+    std::vector<media::SpritePtr> countryFlags;
+    // The label of each language of the language list, in its order.
+    std::vector<std::string> languageTexts;
     // The bot avatars, the same list in the same order on every device, and
     // each one's gender ("F" or "M"), which picks its bots' names.
     std::vector<media::SpritePtr> DummyAvatarSprites;
     std::vector<std::string> AvatarGender;
     std::vector<std::string> FemaleAvatarNames, MaleAvatarNames;
-    // A flag per country of the shipped list, in its order.
-    std::vector<media::SpritePtr> countryFlags;
 
     void Awake() override;
     void OnDestroy() override;
     // The pictures of the art catalogue ("Icon_User", the "Avatar_" list, the
-    // bot avatars and the flags) and the shipped bot-name lists.
+    // bot avatars and the flags), the shipped bot-name lists and the
+    // language labels.
     void UseCatalogueArt();
 
     // The blocking progress overlay with `msg` (the title is not shown); it

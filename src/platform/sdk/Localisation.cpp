@@ -109,10 +109,15 @@ bool Localisation::BindByTerm(ui::Text& text) {
         if (HasLetters(text.text)) Device().unbound.push_back(text.text);
         return false;
     }
+    Bind(text, text.text);
+    return true;
+}
+
+void Localisation::Bind(ui::Text& text, const std::string& term) {
+    text.text = term;
     Localize* binding = text.GetComponent<Localize>();
     if (binding == nullptr) binding = text.gameObject().AddComponent<Localize>();
-    binding->SetTerm(text.text);
-    return true;
+    binding->SetTerm(term);
 }
 
 const std::vector<std::string>& Localisation::UnboundTexts() { return Device().unbound; }

@@ -39,6 +39,9 @@ public:
     // Binds `text` to its own text as term when the terms have it; returns
     // whether it did.
     static bool BindByTerm(ui::Text& text);
+    // Binds `text` to `term` (a term the terms lack shows as it is) and
+    // shows its translation.
+    static void Bind(ui::Text& text, const std::string& term);
     // The texts with letters that BindByTerm met without a term on this
     // device: texts that would stay English.
     static const std::vector<std::string>& UnboundTexts();

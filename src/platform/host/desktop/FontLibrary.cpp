@@ -26,8 +26,20 @@ bool Names(const std::string& font, const char* upper, const char* lower) {
 }
 }  // namespace
 
-FontLibrary::Face FontLibrary::FaceOf(const std::string& font) const {
-    if (Names(font, "Devanagari", "devanagari") && !devanagariPath_.empty()) return Face::Devanagari;
+// Devanagari letters (U+0900 to U+097F) start with the bytes E0 A4 or E0 A5.
+bool HasDevanagari(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) == 0xE0 &&
+            (static_cast<unsigned char>(text[i + 1]) == 0xA4 || static_cast<unsigned char>(text[i + 1]) == 0xA5))
+            return true;
+    return false;
+}
+
+// A text holding Devanagari takes that face whatever font it names: names
+// and toasts in Hindi have no font of their own.
+FontLibrary::Face FontLibrary::FaceOf(const std::string& font, std::string_view text) const {
+    if (!devanagariPath_.empty() && (Names(font, "Devanagari", "devanagari") || HasDevanagari(text)))
+        return Face::Devanagari;
     return Names(font, "Bold", "bold") ? Face::Bold : Face::Regular;
 }
 
@@ -56,10 +68,9 @@ FontLibrary::~FontLibrary() {
         if (font) TTF_CloseFont(font);
 }
 
-TTF_Font* FontLibrary::Font(const std::string& font, int pixelSize) {
+TTF_Font* FontLibrary::Font(Face face, int pixelSize) {
     if (!available()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1000);
-    const Face face = FaceOf(font);
     auto [it, added] = fonts_.try_emplace({face, pixelSize}, nullptr);
     if (added) {
         it->second = TTF_OpenFont(PathOf(face).c_str(), pixelSize);
@@ -71,7 +82,7 @@ TTF_Font* FontLibrary::Font(const std::string& font, int pixelSize) {
 }
 
 engine::Vector2 FontLibrary::Measure(std::string_view text, const std::string& font, int pixelSize) {
-    TTF_Font* f = Font(font, pixelSize);
+    TTF_Font* f = Font(FaceOf(font, text), pixelSize);
     if (!f || text.empty()) return {0, 0};
     int widest = 0, lines = 0;
     std::size_t start = 0;
@@ -89,13 +100,14 @@ engine::Vector2 FontLibrary::Measure(std::string_view text, const std::string& f
 FontLibrary::Rendered FontLibrary::Render(const std::string& text, const std::string& font, int pixelSize,
                                           int wrapWidth, int align) {
     if (text.empty()) return {};
-    Key key{text, FaceOf(font), pixelSize, std::max(0, wrapWidth), align};
+    const Face face = FaceOf(font, text);
+    Key key{text, face, pixelSize, std::max(0, wrapWidth), align};
     if (auto it = strings_.find(key); it != strings_.end()) {
         it->second.used = true;
         return it->second.rendered;
     }
     Entry& entry = strings_[key];
-    TTF_Font* f = Font(font, pixelSize);
+    TTF_Font* f = Font(face, pixelSize);
     if (!f) return {};
     TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT

@@ -1,7 +1,8 @@
 #pragma once
 // The fonts of the desktop host (DejaVu Sans from the system's font package;
 // a font name containing "Bold" takes the bold face, one containing
-// "Devanagari" Lohit Devanagari, for Hindi and Marathi), the measuring that
+// "Devanagari", or a text holding Devanagari letters, Lohit Devanagari), the
+// measuring that
 // ui::Text asks for, and the drawn strings, cached by text, face, size,
 // alignment and wrap width. Strings are drawn white; the renderer tints them.
 // Counts the bytes its strings' textures hold (4 a pixel) and tells `fresh`
@@ -48,9 +49,9 @@ public:
 
 private:
     enum class Face { Regular, Bold, Devanagari };
-    Face FaceOf(const std::string& font) const;
+    Face FaceOf(const std::string& font, std::string_view text) const;
     const std::string& PathOf(Face face) const;
-    TTF_Font* Font(const std::string& font, int pixelSize);
+    TTF_Font* Font(Face face, int pixelSize);
 
     using Key = std::tuple<std::string, Face, int, int, int>;
     struct Entry {
