@@ -251,6 +251,7 @@ void GameController::setDice() {
         startTimerP4 = currentTurn == 3;
     }
     if (!GameObj::isOnline || (GameObj::isLocal && currentTurn == 0)) GetDiceNumber();
+    if (GameObj::isOnline && MultiplayerController::_instance != nullptr) MultiplayerController::_instance->RetryEarlyMoves();
 }
 
 void GameController::OnlineTurnStart() {

@@ -73,6 +73,7 @@ void GameController::showActivePlayers(std::vector<PlayerController*> movablePla
     if (mc != nullptr && currentTurn >= 0 && currentTurn < 4 && mc->isDummy[currentTurn] &&
         online::RoomsClient().IsMasterClient())
         Invoke("MoveDummyPlayer", static_cast<float>(engine::Random::Range(2, 4)));
+    if (GameObj::isOnline && MultiplayerController::_instance != nullptr) MultiplayerController::_instance->RetryEarlyMoves();
 }
 
 void GameController::onPlayerClicked(GameObject* player) {

@@ -25,6 +25,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Value.h"
+#include "match/rules/TurnMove.h"
 #include "media/Sprite.h"
 #include "online/PlayerDataStruct.h"
 #include "online/SeatMap.h"
@@ -38,9 +39,7 @@ class GameObject;
 namespace rooms {
 class TurnManager;
 }
-namespace rules {
-struct TurnMove;
-}
+
 namespace ui {
 class InputField;
 class Text;
@@ -270,6 +269,8 @@ public:
     void ResetAllMissedCounter();
     void ShowTimeOutLoading();
     void HideTimeOutLoading();
+    // Applies the moves that came early once the turn has reached them (every change of the turn's stage).
+    void RetryEarlyMoves();
     // The clock ring's phase (0..2) with `secondsLeft` left.
     static int ClockPhase(float secondsLeft);
     // This device's place (1..n) in the table's order, 0 outside a table.
@@ -369,6 +370,14 @@ private:
     void SetHeart(int position, int chance, const media::SpritePtr& sprite);
     std::vector<online::SeatStatus> SeatStatuses() const;
     void ReadTurnFromRoom();
+    // Moves that came before this device reached their part of the turn, oldest first.
+    struct EarlyMove {
+        int actor;
+        rules::TurnMove move;
+        bool botMove;
+    };
+    static constexpr std::size_t kEarlyMoves = 4;
+    std::vector<EarlyMove> earlyMoves_;
 
     // ---- bots ----
     // The bot records published in the room, by bot number.

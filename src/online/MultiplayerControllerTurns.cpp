@@ -94,6 +94,12 @@ bool MultiplayerController::Admits(int actor, const TurnMove& move, bool botMove
 
 void MultiplayerController::ApplyMove(int actor, const TurnMove& move, bool botMove) {
     GameController* gc = GameController::_instance;
+    if (gc != nullptr && gc->hasMatch() && rules::Early(gc->turnStage(), move)) {
+        // Kept for when this device reaches that part of the turn; the oldest goes when too many wait.
+        if (earlyMoves_.size() >= kEarlyMoves) earlyMoves_.erase(earlyMoves_.begin());
+        earlyMoves_.push_back({actor, move, botMove});
+        return;
+    }
     if (!Admits(actor, move, botMove)) return;
     const bool mine = !botMove && actor == Me();
     if (move.kind == TurnMove::Kind::Throw) {
@@ -131,6 +137,11 @@ void MultiplayerController::OnPlayerFinished(int actor, int, const std::string& 
     if (gc == nullptr || !gc->hasMatch()) return;
     const TurnMove m = TurnMove::Parse(move);
     if (m.kind == TurnMove::Kind::TimeOut) {
+        if (rules::Early(gc->turnStage(), m)) {
+            if (earlyMoves_.size() >= kEarlyMoves) earlyMoves_.erase(earlyMoves_.begin());
+            earlyMoves_.push_back({actor, m, false});
+            return;
+        }
         if (!Admits(actor, m, false)) return;
         gc->PassTurnOnTimeOut();
         CheckForKick(actor);
@@ -150,4 +161,17 @@ void MultiplayerController::OnPlayerFinished(int actor, int, const std::string& 
 
 void MultiplayerController::OnTurnCompleted(int) {
     if (online::RoomsClient().IsMasterClient()) RestartAllTurns();
+}
+
+void MultiplayerController::RetryEarlyMoves() {
+    const GameController* gc = GameController::_instance;
+    while (!earlyMoves_.empty() && gc != nullptr && gc->hasMatch()) {
+        const EarlyMove next = earlyMoves_.front();
+        if (rules::Early(gc->turnStage(), next.move)) return;
+        earlyMoves_.erase(earlyMoves_.begin());
+        if (next.move.kind == TurnMove::Kind::TimeOut)
+            OnPlayerFinished(next.actor, 0, next.move.Text());
+        else
+            ApplyMove(next.actor, next.move, next.botMove);
+    }
 }

@@ -35,6 +35,8 @@ public:
         return h.RunUntil([&] { return AllPlaying(); }, limitSeconds);
     }
     const std::vector<int>& devices() const { return devices_; }
+    // The devices of a match its test started by itself.
+    void Adopt(std::vector<int> devices) { devices_ = std::move(devices); }
 
     static bool Playing() {
         const GameController* gc = GameController::_instance;
@@ -56,9 +58,10 @@ public:
         if (seat < 0 || seat >= static_cast<int>(gc->_playerArray.size())) return nullptr;
         return gc->_playerArray[seat][piece]->GetComponent<PlayerController>();
     }
-    // Every token's place (kInBase or its score) by actor, as the current device's board holds it.
-    static std::map<int, std::array<int, 4>> Places() {
-        std::map<int, std::array<int, 4>> out;
+    using PlaceTable = std::map<int, std::array<int, 4>>;
+    // Every token's place (kInBase or its score; 99 off the board) by actor, as the current device's board holds it.
+    static PlaceTable Places() {
+        PlaceTable out;
         for (int actor : MultiplayerController::_instance->seats().actors())
             for (int piece = 0; piece < 4; ++piece)
                 if (const PlayerController* p = TokenOf(actor, piece))

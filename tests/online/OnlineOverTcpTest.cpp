@@ -1,8 +1,10 @@
-// Two game devices find the same room through a `ludo-rooms` process on loopback.
+// Two game devices find the same room through a `ludo-rooms` process on loopback, and play there.
 #include <gtest/gtest.h>
 
 #include "ServerProcess.h"
-#include "online/OnlineTableFixture.h"
+#include <chrono>
+
+#include "online/OnlineMatchFixture.h"
 
 TEST(OnlineOverTcp, TwoDevicesReachTheSameRoom) {
     rooms::ServerProcess server({LUDO_ROOMS_BINARY, "--list-interval", "0"});
@@ -31,4 +33,23 @@ TEST(OnlineOverTcp, TwoDevicesStartTheSameTable) {
         EXPECT_EQ(t.ShownAt(d, 1), fixtures::OnlineTable::Udid(first));
         EXPECT_EQ(t.ShownAt(d, 2), fixtures::OnlineTable::Udid(1 - first));
     }
+}
+
+TEST(OnlineOverTcp, TwoDevicesPlayAMatchToItsEnd) {
+    rooms::ServerProcess server({LUDO_ROOMS_BINARY, "--list-interval", "0"});
+    rooms::testing::MultiDeviceHarness harness(2, rooms::testing::MultiDeviceHarness::Tcp{"127.0.0.1", server.port()});
+    fixtures::OnlineMatch m(harness);
+    for (int d = 0; d < 2; ++d) m.Open(d, fixtures::Seat{true, 2});
+    m.Adopt({0, 1});
+    ASSERT_TRUE(harness.PollUntil([&] { return m.AllPlaying(); }, 20.0)) << server.Log();
+    std::map<int, std::array<int, 4>> near;
+    for (int actor = 1; actor <= 2; ++actor) near[actor] = {56, 56, 50, 52};
+    m.Place(near);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!m.AllOver() && std::chrono::steady_clock::now() < end) m.TapStep();
+    ASSERT_TRUE(m.AllOver()) << server.Log();
+    EXPECT_EQ(harness.Get<std::uint64_t>(0, &fixtures::OnlineMatch::Digest),
+              harness.Get<std::uint64_t>(1, &fixtures::OnlineMatch::Digest));
+    EXPECT_EQ(harness.Get<fixtures::OnlineMatch::PlaceTable>(0, &fixtures::OnlineMatch::Places),
+              harness.Get<fixtures::OnlineMatch::PlaceTable>(1, &fixtures::OnlineMatch::Places));
 }

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <tuple>
 
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "match/AnimationController.h"
 #include "match/DiceController.h"
@@ -232,4 +235,82 @@ TEST(TurnProtocol, IdleSeatsTimeOutLoseTheirHeartsAndTheFourthMissRemovesTheSeat
     EXPECT_FALSE(m.h.Get<bool>(winner, [] { return fixtures::BoardActive("Canvas/GameOverScreen/WinningDetails/winningRank"); }));
     EXPECT_EQ(m.h.Get<std::string>(winner, [] { return prefs::PlayerPrefs::GetString("UserCoins"); }),
               std::to_string(100000 - 500 + static_cast<int>(m.h.Get<double>(winner, [] { return GameManager::_obj->winningPrize[0]; }))));
+}
+
+namespace {
+
+// Two devices at a random table of four: the master's search fills the other two seats with bots at once.
+bool StartWithBots(OnlineMatch& m) {
+    for (int d : {0, 1}) {
+        m.Open(d, fixtures::Seat{true, 4});
+        m.h.RunFor(0.3);
+    }
+    if (!m.h.RunUntil([&] { return m.Seated({0, 1}, 2); }, 10)) return false;
+    m.Read<bool>(0, [](MultiplayerController& mc, auto&) { return mc.waitingTime = 4, true; });
+    return m.h.RunUntil([&] { return m.h.Get<bool>(0, &OnlineMatch::Playing) && m.h.Get<bool>(1, &OnlineMatch::Playing); }, 30);
+}
+
+}  // namespace
+
+TEST(TurnProtocol, TwoDevicesAndTwoBotsPlayToTheEnd) {
+    OnlineMatch m(2, 5);
+    ASSERT_TRUE(StartWithBots(m));
+    m.Adopt({0, 1});
+    // Both devices seat the same bots, published by the master, at the same actors.
+    for (int d : {0, 1}) {
+        EXPECT_EQ(m.Read<std::vector<int>>(d, [](MultiplayerController& mc, auto&) { return mc.seats().actors(); }),
+                  (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(m.ShownAt(d, 3), "7");
+        EXPECT_EQ(m.ShownAt(d, 4), "8");
+    }
+    const std::string bot7 = m.h.Get<std::string>(0, [] { return online::RoomsClient().RoomProperties().at("DummyPlayer7").asString(); });
+    EXPECT_EQ(bot7.rfind("{\"NAME\":", 0), 0u);
+    EXPECT_NE(bot7.find("\"IS_DUMMY\":1}"), std::string::npos);
+    // The room takes nobody else: the bots hold their seats.
+    EXPECT_EQ(m.h.Get<int>(0, [] { return online::RoomsClient().MaxPlayers(); }), 2);
+
+    Places near;
+    for (int actor = 1; actor <= 4; ++actor) near[actor] = {56, 56, 47, 50};
+    m.Place(near);
+    // A bot's throw comes 2 or 3 whole seconds after its turn start, and half a second of rolling.
+    std::vector<double> botWaits;
+    double botTurnAt = -1;
+    for (double t = 0; t < 900 && !m.AllOver(); t += 2.0 / 60) {
+        m.TapStep();
+        const auto [botTurn, rolling, now] = m.h.Get<std::tuple<bool, bool, double>>(0, [] {
+            GameController* gc = GameController::_instance;
+            const int seat = gc->currentTurn;
+            const bool bot = seat >= 0 && seat < 4 && MultiplayerController::_instance->isDummy[seat];
+            return std::tuple{bot && gc->turnStage() == rules::TurnStage::AwaitingThrow,
+                              bot && gc->turnStage() == rules::TurnStage::Rolling, engine::Time::time()};
+        });
+        if (botTurn && botTurnAt < 0) botTurnAt = now;
+        if (rolling && botTurnAt >= 0) {
+            botWaits.push_back(now - botTurnAt);
+            botTurnAt = -1;
+        }
+        EXPECT_EQ(m.h.Get<std::uint64_t>(1, &OnlineMatch::Digest) == m.h.Get<std::uint64_t>(0, &OnlineMatch::Digest) ||
+                      m.h.RunUntil([&] { return m.h.Get<std::uint64_t>(1, &OnlineMatch::Digest) == m.h.Get<std::uint64_t>(0, &OnlineMatch::Digest); }, 3),
+                  true);
+    }
+    ASSERT_TRUE(m.AllOver());
+    ASSERT_GE(botWaits.size(), 4u);
+    for (double wait : botWaits) EXPECT_TRUE(std::abs(wait - 2.5) < 0.1 || std::abs(wait - 3.5) < 0.1) << wait;
+    EXPECT_EQ(m.h.Get<Places>(0, &OnlineMatch::Places), m.h.Get<Places>(1, &OnlineMatch::Places));
+}
+
+TEST(TurnProtocol, ABotMoveComesOnlyFromTheMasterWhileABotSeatIsToMove) {
+    OnlineMatch m(2, 5);
+    ASSERT_TRUE(StartWithBots(m));
+    m.Adopt({0, 1});
+    // At the master's own turn a bot move, even from the master, is dropped.
+    ASSERT_TRUE(m.h.RunUntil([&] { return m.h.Get<bool>(0, [] { return OnlineMatch::OwnWaitingDie() != nullptr; }); }, 10));
+    const std::uint64_t before = m.h.Get<std::uint64_t>(1, &OnlineMatch::Digest);
+    m.h.On(0, [] {
+        online::RoomsClient().Rpc(MultiplayerController::kViewId, "OnDummyPlayerMove", rooms::RpcTarget::All(),
+                                  {engine::Value("DiceValue_6"), engine::Value(false)});
+    });
+    m.h.RunFor(0.5);
+    for (int d : {0, 1}) EXPECT_EQ(m.h.Get<rules::TurnStage>(d, &Stage), rules::TurnStage::AwaitingThrow);
+    EXPECT_EQ(m.h.Get<std::uint64_t>(1, &OnlineMatch::Digest), before);
 }

@@ -49,6 +49,29 @@ std::string TurnMove::Text() const {
     return "";
 }
 
+namespace {
+
+// The stages in the order a turn goes through them; the end of the previous move comes first.
+int Rank(TurnStage stage) {
+    switch (stage) {
+        case TurnStage::AwaitingThrow: return 1;
+        case TurnStage::Rolling: return 2;
+        case TurnStage::AwaitingChoice: return 3;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+bool Early(TurnStage stage, const TurnMove& move) {
+    switch (move.kind) {
+        case TurnMove::Kind::Throw:
+        case TurnMove::Kind::TimeOut: return Rank(stage) < 1;
+        case TurnMove::Kind::Piece: return Rank(stage) < 3;
+        default: return false;
+    }
+}
+
 const char* Refusal(const Match& match, TurnStage stage, int seat, int throwValue, const TurnMove& move,
                     bool senderMoves) {
     if (match.over()) return "the match is over";

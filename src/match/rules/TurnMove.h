@@ -39,6 +39,13 @@ enum class TurnStage {
 };
 
 // Why a move is refused, or nullptr when it may be applied.
+// Whether `move` belongs to a later stage of a turn than `stage`: a device
+// that is still ending the previous move (idle or moving) has not come to
+// the next throw, and one that still rolls has not come to the choice. Such
+// a move is kept and tried again as the turn goes on, since a peer that
+// saw the turn go on first may send before this device gets there.
+bool Early(TurnStage stage, const TurnMove& move);
+
 // `senderMoves`: the sender plays the seat to move (its actor, or the master for a bot seat).
 const char* Refusal(const Match& match, TurnStage stage, int seat, int throwValue, const TurnMove& move,
                     bool senderMoves);

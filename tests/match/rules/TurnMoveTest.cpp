@@ -68,4 +68,14 @@ TEST(TurnMoves, OnlyTheSeatToMovesMovesInTheirStageAreTaken) {
     }
 }
 
+TEST(TurnMoves, AMoveForALaterPartOfTheTurnIsEarly) {
+    EXPECT_TRUE(rules::Early(TurnStage::Moving, {Kind::Throw, 3}));   // still ending the previous move
+    EXPECT_TRUE(rules::Early(TurnStage::Idle, {Kind::TimeOut, 0}));
+    EXPECT_TRUE(rules::Early(TurnStage::Rolling, {Kind::Piece, 1}));  // still rolling
+    EXPECT_FALSE(rules::Early(TurnStage::AwaitingThrow, {Kind::Throw, 3}));
+    EXPECT_FALSE(rules::Early(TurnStage::AwaitingChoice, {Kind::Piece, 1}));
+    EXPECT_FALSE(rules::Early(TurnStage::Rolling, {Kind::Throw, 3}));  // a second throw is refused, not kept
+    EXPECT_FALSE(rules::Early(TurnStage::Idle, {Kind::Finished, 0}));
+}
+
 }  // namespace
