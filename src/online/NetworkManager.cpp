@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "engine/Log.h"
+#include "match/state/BuildSettings.h"
 #include "match/state/GameManager.h"
 #include "match/state/GameObj.h"
 #include "online/Matchmaking.h"
@@ -32,8 +33,10 @@ void NetworkManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
+// The connection state is a developer's aid: a player never sees it.
 void NetworkManager::OnGUI(media::GuiContext& gui) {
-    if (IsOnlineMode()) gui.LayoutLabel(rooms::Name(online::RoomsClient().State()));
+    const bool diagnostics = BuildSettings::instance != nullptr && BuildSettings::instance->enableLogViewer;
+    if (diagnostics && IsOnlineMode()) gui.LayoutLabel(rooms::Name(online::RoomsClient().State()));
 }
 
 void NetworkManager::connect() {

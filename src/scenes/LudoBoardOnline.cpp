@@ -165,10 +165,11 @@ void SeatPanel(GameObject* canvas, GameController& board, MultiplayerController&
         flag->AddComponent<ui::Image>()->raycastTarget = false;
         flag->SetActive(false);  // shown once a flag is known
 
-        GameObject* coins = Make("coins_player" + k, online.coinInfo, {at.x, at.y + up * 92}, {150, 36});
+        // Between the picture and the board: the seat's clock lies on the far side.
+        GameObject* coins = Make("coins_player" + k, online.coinInfo, {at.x - side * 5, at.y - up * 88}, {140, 32});
         SceneKit::Picture(coins, "Panel_Dark");
-        SceneKit::Picture(Make("icon", coins, {-56, 0}, {28, 28}), "Icon_Coin");
-        Label(coins, "coins", "0", 24, {14, 0}, {110, 32});
+        SceneKit::Picture(Make("icon", coins, {-52, 0}, {26, 26}), "Icon_Coin");
+        Label(coins, "coins", "0", 22, {12, 0}, {104, 30});
         coins->SetActive(false);
 
         GameObject* hearts = Make("P" + k, online.missedCounter, {at.x - side * 60, at.y}, {16, 80});

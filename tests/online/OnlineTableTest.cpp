@@ -9,6 +9,7 @@
 #include "account/ServerRequest.h"
 #include "engine/Log.h"
 #include "fixtures/TestHttpServer.h"
+#include "match/state/BuildSettings.h"
 #include "match/state/Utility.h"
 #include "media/GuiSystem.h"
 #include "media/PngCodec.h"
@@ -209,7 +210,10 @@ TEST(OnlineTable, LeavingTheRoomDisconnects) {
     t.Open(1, Seat{false, 2});
     ASSERT_TRUE(t.h.RunUntil([&] { return t.Seated({0, 1}, 2); }, 10.0));
     EXPECT_EQ(t.RoomName(0), "Room_12345678_2");
-    EXPECT_EQ(Labels(t, 1), std::vector<std::string>{"Joined"}) << "the connection state, top left";
+    EXPECT_TRUE(Labels(t, 1).empty()) << "a player's build shows no connection state";
+    t.h.Get<bool>(1, [&] { return t.h.services(1).services->AddComponent<BuildSettings>()->enableLogViewer = true; });
+    t.h.Step();
+    EXPECT_EQ(Labels(t, 1), std::vector<std::string>{"Joined"}) << "a developer's build shows it, top left";
     t.Read<bool>(1, [](auto&, rooms::Client& c) { return c.LeaveRoom(); });
     EXPECT_TRUE(t.h.RunUntil([&] {
         return t.Read<bool>(1, [](auto&, rooms::Client& c) { return c.State() == rooms::ClientState::Disconnected; });
