@@ -85,12 +85,6 @@ void HidePrizes() {
 void HideStats() {
     if (Online()) Online()->HidePlayerStats();
 }
-// A board switch: its preference (0 = on), then the buttons it governs.
-void StoreBoardSwitch(const char* preference, bool on, void (MultiplayerController::*refresh)()) {
-    if (ActiveScene() != "LudoBoard") return;
-    prefs::PlayerPrefs::SetInt(preference, on ? 0 : 1);
-    if (Online()) (Online()->*refresh)();
-}
 void CloseSmileyPanel() {
     if (Online()) Online()->CloseSmileyPanel();
 }
@@ -105,6 +99,9 @@ void HideRemovePlayers() {
 }
 void AnswerNo() {
     if (Board()) Board()->OnYesNoButtonClicked("NoButton");
+}
+void HideSettings() {
+    if (Intro()) Intro()->HideSettingScreen();
 }
 void ShowExit() {
     if (Intro()) Intro()->ShowExitPopup();
@@ -184,6 +181,7 @@ constexpr std::array kBackKeyTable = {
     BackKeyRow{{"NoEnoughCoinScreen"}, HideLowCoins},
     BackKeyRow{{"GameSelection"}, LoadIntro},
     BackKeyRow{{"CreateRoomScreen", "JoinRoomScreen"}, LeaveRoomScreen},
+    BackKeyRow{{"SettingPopup"}, HideSettings},
     BackKeyRow{{"ConnectionTimeoutScreen"}, LoadIntro},
 };
 
@@ -570,18 +568,6 @@ void ButtonController::OnBlockClicked(const ui::Toggle& _toggle) {
 void ButtonController::OnSendCustomMessage() {
     if (isMultiTouch() || !Online()) return;
     Online()->SendCustomMessage(Online()->smileyPlayerNum);
-}
-
-void ButtonController::OnGameChatClicked(const ui::Toggle& _toggle) {
-    if (isMultiTouch()) return;
-    LogEvent(_toggle.isOn() ? "Game Chat - Enabled" : "Game Chat - Disabled");
-    StoreBoardSwitch("IsGameChat", _toggle.isOn(), &MultiplayerController::ChatBtnVisibility);
-}
-
-void ButtonController::OnSmileysClicked(const ui::Toggle& _toggle) {
-    if (isMultiTouch()) return;
-    LogEvent(_toggle.isOn() ? "Smileys/Emojis - Enabled" : "Smileys/Emojis - Disabled");
-    StoreBoardSwitch("IsSmileys", _toggle.isOn(), &MultiplayerController::SmileysBtnVisibility);
 }
 
 // ---- the steps of a handler ---------------------------------------------------------

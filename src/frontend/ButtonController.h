@@ -67,6 +67,21 @@ public:
     void ShowDetailProfile();
     void HideDetailProfile();
 
+    // ---- settings switches, on the intro's popup and the board's two ----
+    void OnSettingButtonClicked();
+    void OnSettingBackButtonClicked();
+    void OnSoundClicked(const ui::Toggle& _toggle);
+    void OnMusicClicked(const ui::Toggle& _toggle);
+    // Fast move, chat, smileys and vibration store by scene: on the board the
+    // key, then what it governs at once; on the intro through its popup;
+    // elsewhere nothing (the event is logged all the same).
+    void OnFastMoveClicked(const ui::Toggle& _toggle);
+    void OnGameChatClicked(const ui::Toggle& _toggle);
+    void OnSmileysClicked(const ui::Toggle& _toggle);
+    void OnVibrationClicked(const ui::Toggle& _toggle);
+    // One switch for effects and music together.
+    void OnAllSoundClicked(const ui::Toggle& _toggle);
+
     // ---- rules pager ----
     void OnNextPrevButtonClicked();
     void OnInfoOKClicked();
@@ -123,9 +138,6 @@ public:
     void OnMessageResponse();
     void OnBlockClicked(const ui::Toggle& _toggle);
     void OnSendCustomMessage();
-    // The board's switches: store the preference (0 = on) and show or hide the buttons at once.
-    void OnGameChatClicked(const ui::Toggle& _toggle);
-    void OnSmileysClicked(const ui::Toggle& _toggle);
 
     // ---- the steps of a handler ----
     static bool isMultiTouch();

@@ -87,6 +87,7 @@ void IntroController::Start() {
     InitVariables();
     if (AudioSources::_instance != nullptr) AudioSources::_instance->PlayAndStopIntroMusic();
     SaveData::LoadSavedData();
+    UpdateSettingScreen();
 
     if (_moreCoinsBtn != nullptr) {
         engine::Vector2 at = _moreCoinsBtn->transform().anchoredPosition;

@@ -7,7 +7,7 @@
 //
 // Screen names: "" while a start popup is pending or a popup closes;
 // "IntroUpdateScreen", "RateUsPopUp", "DailyRewards", "InviteEarnScreen",
-// "ExitPopup" while open; "IntroScreen" when none is.
+// "ExitPopup", "SettingPopup" while open; "IntroScreen" when none is.
 
 #include <string>
 
@@ -38,6 +38,9 @@ public:
     engine::GameObject* _flagScreen = nullptr;
     engine::GameObject* _languageScreen = nullptr;
     engine::GameObject* _selectedLanguage = nullptr;
+    // The settings popup, with its six switches under "OptionGroup"; parked
+    // off screen and inactive while closed.
+    engine::GameObject* SettingScreen = nullptr;
 
     bool isTweening = false;
     float tweenTime = 0.25f;
@@ -76,6 +79,22 @@ public:
     // The invite-and-earn screen (its panels come with refer-and-earn).
     void ShowInviteEarnScreen();
     void HideInviteEarnScreen();
+
+    // The settings popup. Its switches show the stored values, set without
+    // running their handlers.
+    void UpdateSettingScreen();
+    void ShowSettingScreen();
+    void HideSettingScreen();
+    // Off screen at (1200, 0), and inactive there.
+    void ParkSettingScreen();
+    // Store a switch of the popup (0 = on, but fast move 1 = on) and refresh
+    // the popup; the music switch also starts or stops the music.
+    void OnSound(bool isChecked);
+    void OnMusic(bool isChecked);
+    void OnFastMove(bool isChecked);
+    void OnGameChat(bool isChecked);
+    void OnSmileys(bool isChecked);
+    void OnVibration(bool isChecked);
 
     // The chain's step after the daily-reward popup has closed.
     void OnDailyRewardClosed();

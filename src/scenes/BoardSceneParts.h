@@ -10,6 +10,10 @@
 namespace engine {
 class GameObject;
 }
+namespace ui {
+class Toggle;
+}
+class ButtonController;
 class GameController;
 
 namespace scenes::board {
@@ -32,6 +36,14 @@ engine::GameObject* MakeIconButton(const std::string& name, engine::GameObject* 
                                    const std::string& colour, const char* icon, float size = 130);
 // A switch row: its label, and the toggle at its right end.
 engine::GameObject* MakeSwitch(const std::string& name, const std::string& label, engine::GameObject* group);
+struct SwitchRow {
+    const char* name;
+    const char* label;
+    void (ButtonController::*handler)(const ui::Toggle&);
+};
+// A switch row whose every change, by a tap or from code, goes to its
+// handler of the scene's button dispatcher.
+engine::GameObject* BindSwitch(const SwitchRow& row, engine::GameObject* group);
 // Dark writing for every text under `root` (the panels are light).
 void Ink(engine::GameObject* root);
 

@@ -8,7 +8,6 @@
 
 #include "engine/GameObject.h"
 #include "match/GameController.h"
-#include "prefs/PlayerPrefs.h"
 #include "scenes/BoardSceneParts.h"
 #include "scenes/RatePopup.h"
 #include "scenes/SceneButtons.h"
@@ -74,17 +73,10 @@ void BuildPauseScreen(GameObject* canvas, GameController& gc) {
     Ribbon(panel);
     TopTitle(panel, "Title", "PAUSED");
     GameObject* group = SwitchGroup(gc.pauseScreen, {0, 90}, {560, 330});
-    GameObject* fast = MakeSwitch("FastMoveCheckBox", "FAST MOVE", group);
-    fast->GetComponent<ui::Toggle>()->onValueChanged.AddListener([&gc](bool on) {
-        prefs::PlayerPrefs::SetInt("IsFastMove", on ? 1 : 0);
-        gc.FastMoveChanged();
-    });
-    MakeSwitch("VibrationCheckBox", "VIBRATION", group)->GetComponent<ui::Toggle>()->onValueChanged.AddListener(
-        [](bool on) { prefs::PlayerPrefs::SetInt("IsVibration", on ? 0 : 1); });
-    MakeSwitch("SoundCheckBox", "SOUND", group)->GetComponent<ui::Toggle>()->onValueChanged.AddListener([](bool on) {
-        prefs::PlayerPrefs::SetInt("IsSound", on ? 0 : 1);
-        prefs::PlayerPrefs::SetInt("IsMusic", on ? 0 : 1);
-    });
+    const SwitchRow switches[] = {{"FastMoveCheckBox", "FAST MOVE", &ButtonController::OnFastMoveClicked},
+                                  {"VibrationCheckBox", "VIBRATION", &ButtonController::OnVibrationClicked},
+                                  {"SoundCheckBox", "SOUND", &ButtonController::OnAllSoundClicked}};
+    for (const SwitchRow& row : switches) BindSwitch(row, group);
     const char* names[] = {"Resume", "Restart", "Menu"};
     const char* icons[] = {"Icon_Play", "Icon_Restart", "Icon_Home"};
     const char* colours[] = {"Green", "Orange", "Blue"};
@@ -120,18 +112,10 @@ void BuildRemovePlayer(GameObject* canvas, GameController& gc) {
     SceneKit::Picture(SceneKit::Make("playerImage", detail, {-80, 0}, {28, 28}), "Token_Blue");
     MakeText("playerName", detail, {30, 0}, 40, {260, 60});
     GameObject* group = SwitchGroup(popup, {0, -20}, {560, 330});
-    const std::pair<const char*, const char*> switches[] = {
-        {"GameChatCheckBox", "GAME CHAT"}, {"SmileysCheckBox", "SMILEYS"}, {"VibrationCheckBox", "VIBRATION"}};
-    for (const auto& [name, label] : switches) MakeSwitch(name, label, group);
-    // The online table's chat and smiley buttons follow their switches at once.
-    const std::pair<const char*, void (ButtonController::*)(const ui::Toggle&)> followers[] = {
-        {"GameChatCheckBox", &ButtonController::OnGameChatClicked}, {"SmileysCheckBox", &ButtonController::OnSmileysClicked}};
-    for (const auto& [name, handler] : followers) {
-        auto* toggle = group->Find(name)->GetComponent<ui::Toggle>();
-        toggle->onValueChanged.AddListener([toggle, handler = handler](bool) {
-            if (ButtonController::_instance != nullptr) (ButtonController::_instance->*handler)(*toggle);
-        });
-    }
+    const SwitchRow switches[] = {{"GameChatCheckBox", "GAME CHAT", &ButtonController::OnGameChatClicked},
+                                  {"SmileysCheckBox", "SMILEYS", &ButtonController::OnSmileysClicked},
+                                  {"VibrationCheckBox", "VIBRATION", &ButtonController::OnVibrationClicked}};
+    for (const SwitchRow& row : switches) BindSwitch(row, group);
     const char* answers[][3] = {{"YesButton", "Button_Red", "YES"}, {"NoButton", "Button_Green", "NO"}};
     for (const auto& [answer, sprite, label] : answers) {
         GameObject* button = MakeButton(answer, popup, {answer[0] == 'Y' ? -150.f : 150.f, -200}, sprite, {240, 100});
@@ -217,6 +201,15 @@ GameObject* MakeSwitch(const std::string& name, const std::string& label, GameOb
     auto* toggle = row->AddComponent<ui::Toggle>();
     toggle->graphic = SceneKit::Picture(SceneKit::Make("Checkmark", row, {200, 0}, {150, 82}), "Toggle_On");
     return row;
+}
+
+GameObject* BindSwitch(const SwitchRow& row, GameObject* group) {
+    GameObject* box = MakeSwitch(row.name, row.label, group);
+    auto* toggle = box->GetComponent<ui::Toggle>();
+    toggle->onValueChanged.AddListener([toggle, handler = row.handler](bool) {
+        if (ButtonController::_instance != nullptr) (ButtonController::_instance->*handler)(*toggle);
+    });
+    return box;
 }
 
 void BuildLoadingOverlay(GameObject* canvas, GameController& gc) {

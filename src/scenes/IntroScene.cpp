@@ -6,12 +6,14 @@
 #include "engine/SceneManager.h"
 #include "frontend/IntroController.h"
 #include "match/effects/LoaderRotation.h"
+#include "scenes/BoardSceneParts.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/ProfileScreens.h"
 #include "scenes/RatePopup.h"
 #include "scenes/RegisterPanel.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SettingPopup.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
@@ -79,6 +81,10 @@ void BuildMenu(GameObject* canvas, IntroController& intro) {
                      Handler(&ButtonController::OnInfoButtonClick));
     SceneKit::Button("RateButton", menu, {0, -180}, kWide, "Button_Orange", "RATE US",
                      Handler(&ButtonController::OnLikeGamesClicked));
+
+    GameObject* settings = board::MakeIconButton("SettingButton", canvas, {-430, -850}, "Orange", "Icon_Settings", 130);
+    SceneKit::Pin(settings, {0, 0});
+    settings->GetComponent<ui::Button>()->onClick.AddListener(Handler(&ButtonController::OnSettingButtonClicked));
 }
 
 void BuildStartPopups(GameObject* canvas, IntroController& intro) {
@@ -174,6 +180,7 @@ void BuildIntro() {
     BuildDetailProfile(canvas, profile);
     BuildRegisterPanel(canvas, profile, *intro);
     BuildOtherPopups(canvas, *intro);
+    SettingPopup::Build(canvas, *intro);
 }
 
 }  // namespace

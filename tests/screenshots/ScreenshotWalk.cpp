@@ -117,6 +117,9 @@ void WalkTheMenus(int width, int height) {
     walk.host.RunFor(1);
     shoot("intro-rate-popup");
     walk.Back();
+    walk.Tap("Canvas/SettingButton");
+    shoot("intro-settings");
+    walk.Back();
 
     walk.Tap("Canvas/Menu/PlayButton");
     walk.WaitFor("GameSelection");
