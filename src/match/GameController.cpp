@@ -26,6 +26,7 @@
 #include "online/MultiplayerController.h"
 #include "online/RoomsClient.h"
 #include "prefs/PlayerPrefs.h"
+#include "sdk/AndroidBridge.h"
 #include "tween/Tweens.h"
 
 using engine::GameObject;
@@ -356,5 +357,5 @@ void GameController::CheckForVibrateOnTurn() {
     if (currentTurn != 0 || PlayerPrefs::GetInt("IsVibration") != 0) return;
     if (GameObj::isOnline && MultiplayerController::_instance != nullptr && MultiplayerController::_instance->isMeWon)
         return;
-    engine::LogDebug("vibrate 250 ms");
+    sdk::AndroidBridge::Vibrate(250);
 }

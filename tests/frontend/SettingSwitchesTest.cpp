@@ -200,4 +200,21 @@ TEST(BoardSwitches, OpeningThePausePanelStoresNothingAndTheBoardsFastMoveApplies
     EXPECT_FALSE(gc.IsFirstTime()) << "the switch governs from now on";
 }
 
+// The player's turn vibrates for 250 ms against the computer, never in
+// pass-and-play and never with the switch off.
+TEST(BoardSwitches, ThePlayersTurnVibratesOnlyWithTheSwitchOnAndNotInPassAndPlay) {
+    struct Case {
+        const char* mode;
+        int isVibration;
+        bool vibrates;
+    };
+    for (const Case& c : {Case{"ComputerMode", 0, true}, Case{"ComputerMode", 1, false}, Case{"LocalMode", 0, false}}) {
+        fixtures::BoardFixture board(c.mode, 2, 1, [&] { PlayerPrefs::SetInt("IsVibration", c.isVibration); });
+        ASSERT_TRUE(board.WaitForTheBoard());
+        const auto lines = sdk::EventLog::Read(board.host.dataDir().string());
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("android\tvibrate 250 ms")), c.vibrates ? 1 : 0)
+            << c.mode << " " << c.isVibration;
+    }
+}
+
 }  // namespace
