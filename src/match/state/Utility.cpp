@@ -111,6 +111,27 @@ void Utility::UseCatalogueArt() {
     // Each language in its own script where the game's fonts draw it.
     languageTexts = {"English",  "हिन्दी", "Arabic",  "Bengali", "Español", "Français", "Deutsch", "Bahasa Indonesia",
                      "Italiano", "Marathi", "Português", "Русский", "Tamil",   "Telugu",  "Türkçe",  "Urdu"};
+    FetchUserStoredDetails();
+}
+
+void Utility::FetchUserStoredDetails() {
+    using prefs::PlayerPrefs;
+    const std::string through = PlayerPrefs::GetString("PhotoAssignedThrough");
+    if (PlayerPrefs::GetInt("IsPhotoAssigned") != 1 || through.empty()) {
+        userPic = noPhotoSelected;
+        return;
+    }
+    std::shared_ptr<media::Texture> picture;
+    if (through == "AVATAR") {
+        const int index = PlayerPrefs::GetInt("AvatarIndex");
+        if (index >= 0 && index < static_cast<int>(AvatarSprites.size()) && AvatarSprites[index])
+            picture = ConvertSpriteToTexture(*AvatarSprites[index]);
+    } else if (through == "CUSTOM" || through == "FACEBOOK") {
+        picture = GetImageFromResource(PlayerPrefs::GetString("SAVED_IMAGE_NAME"));
+    } else {
+        return;  // a source this game does not know keeps the picture
+    }
+    userPic = picture ? picture : noPhotoSelected;
 }
 
 void Utility::OnDestroy() {

@@ -52,8 +52,12 @@ public:
     void OnDestroy() override;
     // The pictures of the art catalogue ("Icon_User", the "Avatar_" list, the
     // bot avatars and the flags), the shipped bot-name lists and the
-    // language labels.
+    // language labels; then the stored picture.
     void UseCatalogueArt();
+    // The player's picture from the stored photo choice: the avatar at
+    // "AvatarIndex", or the stored picture file, or the default picture (also
+    // for an index outside the list and a file that cannot be read).
+    void FetchUserStoredDetails();
 
     // The blocking progress overlay with `msg` (the title is not shown); it
     // goes by itself 15 s after each show, or at HidePreloader.

@@ -15,6 +15,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -42,14 +43,24 @@ std::vector<std::uint8_t> PngCodec::Encode(const Texture& texture) {
 }
 
 std::shared_ptr<Texture> PngCodec::Decode(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-        engine::LogWarning("PNG: no picture in " + std::to_string(bytes.size()) + " bytes");
+    if (bytes.empty() || bytes.size() > kMaxFileBytes) {
+        engine::LogWarning("picture: refused " + std::to_string(bytes.size()) + " bytes");
         return nullptr;
     }
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    const int size = static_cast<int>(bytes.size());
+    // The header tells the size before anything is decoded.
+    if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels)) {
+        engine::LogWarning(std::string("picture: not a PNG or JPEG picture: ") + stbi_failure_reason());
+        return nullptr;
+    }
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+        engine::LogWarning("picture: refused " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
+        return nullptr;
+    }
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4);
     if (!data) {
-        engine::LogWarning(std::string("PNG: cannot decode: ") + stbi_failure_reason());
+        engine::LogWarning(std::string("picture: cannot decode: ") + stbi_failure_reason());
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(w, h);

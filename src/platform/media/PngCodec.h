@@ -1,7 +1,11 @@
 #pragma once
-// PNG pictures to and from textures (RGBA, rows from the top). Bad input
-// never crashes: decoding gives null and logs why.
+// PNG pictures to and from textures (RGBA, rows from the top); JPEG
+// pictures (gallery and camera) are read too. Bad input never crashes:
+// decoding gives null and logs why, also for a file over kMaxFileBytes or a
+// picture over kMaxSide pixels a side, which its header tells before
+// anything is decoded.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,9 +17,12 @@ namespace media {
 
 class PngCodec {
 public:
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
+    static constexpr int kMaxSide = 8192;
+
     // Empty for a texture without pixels.
     static std::vector<std::uint8_t> Encode(const Texture& texture);
-    // Null when the bytes are not a picture stb can read.
+    // Null when the bytes are not a PNG or JPEG picture within the limits.
     static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes);
 
     // Whole files; false / null (and logged) on failure.

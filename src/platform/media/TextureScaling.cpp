@@ -39,7 +39,9 @@ std::shared_ptr<Texture> TextureScaling::ResampleAndCrop(const Texture& source, 
         xOffset = static_cast<int>((w - h * targetAspect) * 0.5f);
     } else {
         factor = static_cast<float>(width) / w;
-        yOffset = static_cast<int>((h - w / targetAspect) * 0.5f);
+        // Rows count from the top: the odd row of an odd excess comes off the top.
+        const int excess = static_cast<int>(h - w / targetAspect);
+        yOffset = excess - excess / 2;
     }
     auto out = std::make_shared<Texture>(width, height);
     const auto& src = source.pixels();

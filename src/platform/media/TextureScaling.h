@@ -13,7 +13,8 @@ public:
     // Every target pixel takes the source pixel under its centre.
     static std::shared_ptr<Texture> ResizeNearest(const Texture& source, int width, int height);
     // A centred crop to the target's aspect ratio, resampled bilinearly; with
-    // a square target this is the square crop of a photo.
+    // a square target this is the square crop of a photo. An odd excess
+    // loses its extra column on the right and its extra row at the top.
     static std::shared_ptr<Texture> ResampleAndCrop(const Texture& source, int width, int height);
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "fixtures/BoardFixture.h"
@@ -85,6 +86,42 @@ TEST(Utility, PicturesStayInTheDataFolder) {
     EXPECT_FALSE(Utility::_obj->SaveImageToResource("SAVED_FLAG_PATH", picture, "../outside"));
     EXPECT_FALSE(PlayerPrefs::HasKey("SAVED_FLAG_PATH"));
     EXPECT_EQ(Utility::_obj->GetImageFromResource("/etc/passwd"), nullptr);
+}
+
+// The picture of a restart, from the stored photo choice.
+TEST(Utility, TheStoredPhotoChoiceGivesThePictureOfTheNextStart) {
+    fixtures::BoardFixture board("LocalMode", 2);
+    Utility& utility = *Utility::_obj;
+    utility.UseCatalogueArt();
+    media::Texture custom(3, 3);
+    custom.SetPixel(0, 0, engine::Color(0, 1, 0));
+    ASSERT_TRUE(utility.SaveImageToResource("SAVED_IMAGE_PATH", custom, "customProfilePic"));
+    const auto avatar = utility.ConvertSpriteToTexture(*utility.AvatarSprites.at(2));
+    struct Case {
+        int assigned;
+        const char* through;
+        int avatarIndex;
+        const char* file;
+        std::function<bool(const media::Texture&)> is;
+    };
+    auto isDefault = [&](const media::Texture& t) { return &t == utility.noPhotoSelected.get(); };
+    auto isAvatar = [&](const media::Texture& t) { return t.pixels() == avatar->pixels(); };
+    auto isCustom = [&](const media::Texture& t) { return t.width() == 3 && t.GetPixel(0, 0).g == 1.f; };
+    for (const Case& c : {Case{1, "AVATAR", 2, "", isAvatar}, Case{1, "AVATAR", 999, "", isDefault},
+                          Case{1, "AVATAR", -1, "", isDefault}, Case{1, "CUSTOM", 0, "customProfilePic.png", isCustom},
+                          Case{1, "FACEBOOK", 0, "customProfilePic.png", isCustom},
+                          Case{1, "CUSTOM", 0, "missing.png", isDefault}, Case{0, "CUSTOM", 0, "customProfilePic.png", isDefault},
+                          Case{1, "", 0, "", isDefault}}) {
+        SCOPED_TRACE(std::string(c.through) + " " + std::to_string(c.avatarIndex) + " " + c.file);
+        PlayerPrefs::SetInt("IsPhotoAssigned", c.assigned);
+        PlayerPrefs::SetString("PhotoAssignedThrough", c.through);
+        PlayerPrefs::SetInt("AvatarIndex", c.avatarIndex);
+        PlayerPrefs::SetString("SAVED_IMAGE_NAME", c.file);
+        utility.userPic = nullptr;
+        utility.FetchUserStoredDetails();
+        ASSERT_NE(utility.userPic, nullptr);
+        EXPECT_TRUE(c.is(*utility.userPic));
+    }
 }
 
 TEST(Utility, AFailedPictureWriteKeepsThePreferencesOnTheEarlierPicture) {

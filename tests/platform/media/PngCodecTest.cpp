@@ -59,3 +59,45 @@ TEST(PngCodec, AFailedWriteIsReportedAndKeepsTheEarlierPicture) {
     std::filesystem::remove(path + ".tmp");
     std::filesystem::remove(path);
 }
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace {
+void Append(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+}
+}  // namespace
+
+// Gallery and camera pictures come as JPEG too; a picture is refused from
+// its header when it is too large, and a file larger than 16 MB unread.
+TEST(PngCodec, ReadsJpegAndRefusesPicturesOverTheLimits) {
+    engine::LogCapture quiet;
+    const auto source = Pattern(6, 4);
+    std::vector<std::uint8_t> jpeg;
+    ASSERT_TRUE(stbi_write_jpg_to_func(Append, &jpeg, 6, 4, 4, source->pixels().data(), 95));
+    const auto photo = media::PngCodec::Decode(jpeg);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->width(), 6);
+    EXPECT_EQ(photo->height(), 4);
+    jpeg.resize(jpeg.size() / 3);
+    EXPECT_FALSE(media::PngCodec::Decode(jpeg)) << "truncated";
+
+    // A PNG whose header says 20,000 pixels wide (the width sits in bytes 16 to 19).
+    auto wide = media::PngCodec::Encode(*Pattern(2, 2));
+    const std::uint32_t width = 20000;
+    for (int i = 0; i < 4; ++i) wide[16 + i] = static_cast<std::uint8_t>(width >> (8 * (3 - i)));
+    EXPECT_FALSE(media::PngCodec::Decode(wide));
+    EXPECT_TRUE(quiet.Contains("20000 x 2")) << "refused from its header";
+
+    auto big = media::PngCodec::Encode(*Pattern(2, 2));
+    big.resize(media::PngCodec::kMaxFileBytes + 1);
+    EXPECT_FALSE(media::PngCodec::Decode(big));
+}

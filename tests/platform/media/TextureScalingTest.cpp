@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "media/TextureScaling.h"
 
 namespace {
@@ -57,4 +60,27 @@ TEST(TextureScaling, EmptyInputsGiveEmptyTextures) {
     EXPECT_EQ(TextureScaling::ResizeNearest(media::Texture(), 4, 4)->width(), 0);
     EXPECT_EQ(TextureScaling::ResampleAndCrop(Halves(4, 4), 0, 3)->width(), 0);
     EXPECT_EQ(TextureScaling::ResampleAndCrop(Halves(4, 4), 3, -1)->width(), 0);
+}
+
+// Photo sizes cut to squares at scale 1: each source row and column holds its
+// own number, so the first pixel of the square tells where the cut fell. An
+// odd excess leaves its extra row at the top, its extra column on the right.
+TEST(TextureScaling, ASquareCutOfAPhotoTakesTheOddPixelFromTheTopOrTheRight) {
+    struct Case {
+        int width, height;
+        int firstColumn, firstRow;
+    };
+    for (const Case& c : {Case{512, 384, 64, 0}, Case{768, 1024, 0, 128}, Case{768, 1025, 0, 129},
+                          Case{513, 384, 64, 0}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        media::Texture photo(c.width, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                photo.SetPixel(x, y, Color::FromBytes(x % 256, y % 256, (x / 256) * 16 + y / 256));
+        const int side = std::min(c.width, c.height);
+        const auto square = TextureScaling::ResampleAndCrop(photo, side, side);
+        ASSERT_EQ(square->width(), side);
+        EXPECT_EQ(square->GetPixel(0, 0), photo.GetPixel(c.firstColumn, c.firstRow));
+        EXPECT_EQ(square->GetPixel(side - 1, side - 1), photo.GetPixel(c.firstColumn + side - 1, c.firstRow + side - 1));
+    }
 }
