@@ -110,7 +110,7 @@ void MultiplayerController::ShowOwnBalance() {
 
 void MultiplayerController::AddMessageContent() {
     const ThirdPartyController* settings = ThirdPartyController::_instance;
-    if (settings == nullptr || !settings->isChatMessagesFetched || _chatStripe == nullptr || _messageBoxContent == nullptr)
+    if (settings == nullptr || settings->ChatMessages.empty() || _chatStripe == nullptr || _messageBoxContent == nullptr)
         return;
     for (std::size_t i = 0; i < settings->ChatMessages.size(); ++i) {
         GameObject* row = engine::Instantiate(*_chatStripe, _messageBoxContent);

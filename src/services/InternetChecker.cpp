@@ -1,5 +1,7 @@
 #include "services/InternetChecker.h"
 
+#include <utility>
+
 #include "account/ServerRequest.h"
 #include "account/UserChecker.h"
 #include "app/Settings.h"
@@ -81,6 +83,12 @@ void InternetChecker::InternetAvailable() {
         if (manager && !manager->isLbDataFetched) server->LeaderboardRequest();
         if (manager && !server->isCoinsUpdated && !manager->isDataCleared) server->UpdateCoinsToServer();
         if (manager && !server->isWinLoseUpdated && !manager->isDataCleared) server->Update_Win_Lose_Matches();
+    }
+    if (ThirdPartyController* record = ThirdPartyController::_instance) {
+        if (!record->isChatMessagesFetched) record->StartCoroutine(record->GetChatMessageList());
+        for (auto [fetched, method] : {std::pair{record->dummyGirlsNamesFetched, "FetchGirlsNamesJSON"},
+                                       std::pair{record->dummyBoysNamesFetched, "FetchBoysNamesJSON"}})
+            if (!fetched && !record->IsInvoking(method)) record->Invoke(method, 1);
     }
     UserChecker* checker = UserChecker::_instance;
     if (checker != nullptr && !checker->isUserChecking && !checker->isUserChecked)

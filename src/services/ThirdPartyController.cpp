@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 
 #include "app/AppContext.h"
 #include "app/Application.h"
@@ -62,16 +60,6 @@ const std::string kGameOverShareBody =
 const std::string kRoomShareBody = " It's simply an amazing game.\nPlease Install\n";
 const std::string kRoomShareEnd = "\n\nSelect Challenge Friends Mode and join with Room Code";
 
-// A file shipped with the game; empty when it cannot be read.
-std::string ReadShipped(const std::string& name) {
-    std::ifstream file(app::Application::streamingAssetsPath() + "/" + name, std::ios::binary);
-    if (!file) {
-        engine::LogWarning("shipped file ", name, " not found");
-        return {};
-    }
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 std::string Both(const std::string& between) {
     return std::string("iPhone/iPad:\n") + kIosStoreLink + between + "Android:\n" + kAndroidStoreLink;
 }
@@ -82,6 +70,9 @@ void ThirdPartyController::Awake() {
     app::Application::SetSleepTimeout(app::SleepTimeout::NeverSleep);
     if (!PersistentInstance::Claim(_instance, this)) return;
     Method("ShowSquareBanner", [this] { ShowSquareBanner(); });
+    Method("InitChatLink", [this] { InitChatLink(); });
+    Method("FetchGirlsNamesJSON", [this] { FetchGirlsNamesJSON(); });
+    Method("FetchBoysNamesJSON", [this] { FetchBoysNamesJSON(); });
 
     GameObj::UDID = app::DeviceIdentity::UniqueIdentifier();
     gameName = gameNameAndroid;
@@ -96,8 +87,7 @@ void ThirdPartyController::Awake() {
     currentVersion = app::Application::version();
     link_register_user = link_register_user_android;
     link_badwords = link_badwords_android;
-    ReadChatMessages(ReadShipped("chatmessages.json"));
-    isChatMessagesFetched = !ChatMessages.empty();
+    AssignChatJSON();
     // A failed identifier query ends the creation here, as the platform's
     // bridge failure would: the platform and the country stay unset.
     std::string androidId = GetAndroidID();
@@ -107,23 +97,13 @@ void ThirdPartyController::Awake() {
     getCountryName();
 }
 
-void ThirdPartyController::ReadChatMessages(std::string_view document) {
-    ChatMessages.clear();
-    ChatMessageColor.clear();
-    const net::Json json = net::LenientJson::Parse(document);
-    const net::Json* phrases = net::LenientJson::Find(json, "ChatMessages");
-    if (phrases == nullptr || !phrases->is_array()) return;
-    for (const net::Json& phrase : *phrases) {
-        const std::string text = net::LenientJson::Text(phrase, "msg");
-        if (text.empty() || std::find(ChatMessages.begin(), ChatMessages.end(), text) != ChatMessages.end()) continue;
-        ChatMessages.push_back(text);
-        ChatMessageColor.push_back(net::LenientJson::Text(phrase, "Color"));
-    }
-}
-
 void ThirdPartyController::Start() {
     InitVariables();
-    if (InternetChecker::isConnectInternet()) StartCoroutine(FetchJSONData());
+    FetchDummyNames();
+    if (InternetChecker::isConnectInternet()) {
+        StartCoroutine(FetchJSONData());
+        Invoke("InitChatLink", 1);
+    }
     InitVeloraVideoAd();
 }
 

@@ -20,6 +20,7 @@
 #include "services/AdsCallback.h"
 
 class AdController;
+class Utility;
 class FirebaseController;
 
 class ThirdPartyController : public engine::Behaviour, public Tessaly::Ads::AdsCallback {
@@ -123,12 +124,20 @@ public:
     int isInstallAppPromotionOn = 0;
     std::string installAppCoinReward;
 
-    // ---- quick-chat phrases ----
-    // The phrases and their stripe colours (hex colour texts), index for index;
-    // read from the list shipped with the game, which counts as fetched.
+    // ---- downloaded content lists ----
+    // The quick-chat phrases and their stripe colours (hex colour texts), index
+    // for index: the shipped list until a download brings a usable one.
+    std::string chatMessageLink_Android = app::Settings::Current().GetString("chatMessagesDocumentUrl");
+    std::string chatMessageLink;
     std::vector<std::string> ChatMessages;
     std::vector<std::string> ChatMessageColor;
-    bool isChatMessagesFetched = false;
+    bool isChatMessagesFetched = false;  // a download brought a usable list
+    // The bot names' documents; each list is read once, from its download or
+    // else from its shipped file.
+    std::string link_dummy_girls_android = app::Settings::Current().GetString("girlsNamesDocumentUrl");
+    std::string link_dummy_boys_android = app::Settings::Current().GetString("boysNamesDocumentUrl");
+    bool dummyGirlsNamesFetched = false;
+    bool dummyBoysNamesFetched = false;
 
     // ---- refer-and-earn ----
     std::string jsonReferUrl_android = app::Settings::Current().GetString("referDocumentUrl");
@@ -178,9 +187,17 @@ public:
     engine::Routine FetchJSONData();
 
     // Replaces the phrase lists by the "ChatMessages" array of a phrase
-    // document: each distinct "msg" with its "Color"; a repeated phrase is
-    // skipped with its colour. Not JSON, or no such array: both lists empty.
-    void ReadChatMessages(std::string_view document);
+    // document: each distinct "msg" with its "Color" (white when that is no
+    // colour); a repeated phrase is skipped with its colour. A document that
+    // yields no phrase changes nothing and answers false.
+    bool ReadChatMessages(std::string_view document);
+    // The shipped phrase and name files, the fallbacks of the downloads.
+    void AssignChatJSON();
+    void FetchDummyNames();
+    void InitChatLink();
+    engine::Routine GetChatMessageList();
+    void FetchGirlsNamesJSON();
+    void FetchBoysNamesJSON();
 
     // The reachability answer of the connectivity test on this platform.
     bool IsInternetAvailable();
@@ -275,6 +292,17 @@ private:
     static void RunOnce(std::function<void()>& hook);
 
     std::uint64_t veloraBannerRoutine_ = 0;
+
+    // One download of a bot-name document into `names`: the reply, or else
+    // the shipped text; a list that yields no name keeps the one before.
+    engine::Routine FetchNames(std::string link, const std::string& fallback, std::vector<std::string> Utility::*names,
+                               bool& fetched, bool& inFlight);
+
+    std::string chatJsonString;
+    std::string link_dummy_girls_names, link_dummy_boys_names;
+    std::string jsonStringGirls, jsonStringBoys;
+    // A download of that list is under way; the watcher does not stack another.
+    bool chatInFlight = false, girlsInFlight = false, boysInFlight = false;
 
     bool isNewPhone = false;
     bool isInternetConnected = false;

@@ -370,21 +370,24 @@ TEST(ThirdPartyController, NameUniqueNumberDrawsSixDigitsFromTheNineteen) {
 TEST(ThirdPartyController, QuickChatPhrasesComeFromTheShippedListOncePerPhrase) {
     ServicesDevice device(fixtures::Offline());
     ThirdPartyController& c = *device.record;
-    EXPECT_TRUE(c.isChatMessagesFetched);
+    EXPECT_FALSE(c.isChatMessagesFetched) << "only a download counts as fetched";
     ASSERT_EQ(c.ChatMessages.size(), 9u);
     EXPECT_EQ(c.ChatMessages[1], "Good luck!");
     EXPECT_EQ(c.ChatMessageColor[1], "FFE066");
 
+    // A document that yields no phrase keeps the lists before it.
+    const std::vector<std::string> shipped = c.ChatMessages, shippedColours = c.ChatMessageColor;
     struct Case {
         const char* document;
         std::vector<std::string> phrases, colours;
     };
     const Case cases[] = {
-        {R"({"ChatMessages": [{"msg": "Hi", "Color": "#111111"}, {"msg": "Yo"}, {"msg": "Hi", "Color": "#222222"}]})",
-         {"Hi", "Yo"}, {"#111111", ""}},
-        {R"({"ChatMessages": []})", {}, {}},
-        {R"({"Other": [{"msg": "Hi"}]})", {}, {}},
-        {"not json", {}, {}},
+        {R"({"ChatMessages": [{"msg": "Hi", "Color": "#111111"}, {"msg": "Yo"}, {"msg": "Hi", "Color": "222222"}]})",
+         {"Hi", "Yo"}, {"FFFFFF", "FFFFFF"}},
+        {R"({"ChatMessages": []})", {"Hi", "Yo"}, {"FFFFFF", "FFFFFF"}},
+        {R"({"Other": [{"msg": "Hi"}]})", {"Hi", "Yo"}, {"FFFFFF", "FFFFFF"}},
+        {"not json", {"Hi", "Yo"}, {"FFFFFF", "FFFFFF"}},
+        {R"({"ChatMessages": [{"msg": "A", "Color": "0a0B0c"}]})", {"A"}, {"0a0B0c"}},
     };
     for (const Case& k : cases) {
         c.ReadChatMessages(k.document);
