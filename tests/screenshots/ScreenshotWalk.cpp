@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "account/UserChecker.h"
+#include "app/Toast.h"
 #include "fixtures/BoardFixture.h"
 #include "fixtures/FingerDrag.h"
 #include "fixtures/MatchServices.h"
@@ -108,6 +109,7 @@ void WalkTheMenus(int width, int height) {
     walk.WaitFor("IntroScreen");
     shoot("intro-register-panel");
     walk.PlayAsGuest();
+    walk.host.RunFor(app::Toast::kLifeSeconds);  // the guest's toast has gone
     shoot("intro");
     walk.Back();
     shoot("intro-exit-popup");
