@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "frontend/GameSelectionController.h"
+#include "frontend/IntroController.h"
 #include "match/state/GameManager.h"
 #include "match/state/GameObj.h"
 #include "match/state/PersistentInstance.h"
@@ -255,5 +256,15 @@ void ServerRequest::ReflectNameEverywhere() { RefreshIntroProfile(); }
 
 void ServerRequest::ReflectCoinsEverywhere() {
     RefreshIntroProfile();
-    if (GameManager::_obj != nullptr) GameManager::_obj->isVideoWatched = false;
+    GameManager* manager = GameManager::_obj;
+    // Coins paid for anything but a video close the coins panel (and the
+    // not-enough-coins popup) that asked for them; a video's reward popup stays.
+    if (manager != nullptr && !manager->isVideoWatched) {
+        if (IntroController::_instance != nullptr) IntroController::_instance->HideMoreCoinsScreen();
+        if (GameSelectionController::_instance != nullptr) {
+            GameSelectionController::_instance->HideMoreCoinsScreen();
+            GameSelectionController::_instance->HideLowCoinPopup();
+        }
+    }
+    if (manager != nullptr) manager->isVideoWatched = false;
 }

@@ -100,6 +100,18 @@ void HideRemovePlayers() {
 void AnswerNo() {
     if (Board()) Board()->OnYesNoButtonClicked("NoButton");
 }
+void HideIntroCoins() {
+    if (Intro()) Intro()->HideMoreCoinsScreen();
+}
+void HideSelectionCoins() {
+    if (Selection()) Selection()->HideMoreCoinsScreen();
+}
+void HideIntroReward() {
+    if (Intro()) Intro()->HideRewardSuccessfulPopup();
+}
+void HideSelectionReward() {
+    if (Selection()) Selection()->HideRewardSuccessfulPopup();
+}
 void HideSettings() {
     if (Intro()) Intro()->HideSettingScreen();
 }
@@ -159,6 +171,9 @@ constexpr std::array kBackKeyTable = {
     BackKeyRow{{"CoinReturnedScreen"}, LoadIntro},
     BackKeyRow{{"RateUsPopUp"}, HideRatePopup},
     BackKeyRow{{"GameoverScreen"}, LoadIntro},
+    BackKeyRow{{"InGameRewardSuccessScreen"}, HideSelectionReward},
+    BackKeyRow{{"RewardSuccessScreen"}, HideIntroReward},
+    BackKeyRow{{"MoreCoinsScreen"}, HideSelectionCoins},
     BackKeyRow{{"LudoScreen"}, BoardBack},
     BackKeyRow{{"PauseScreen"}, HidePause},
     BackKeyRow{{"ConnectingPlayerScreen"}, CancelSearch},
@@ -182,6 +197,7 @@ constexpr std::array kBackKeyTable = {
     BackKeyRow{{"GameSelection"}, LoadIntro},
     BackKeyRow{{"CreateRoomScreen", "JoinRoomScreen"}, LeaveRoomScreen},
     BackKeyRow{{"SettingPopup"}, HideSettings},
+    BackKeyRow{{"PurchasePopup"}, HideIntroCoins},
     BackKeyRow{{"ConnectionTimeoutScreen"}, LoadIntro},
 };
 

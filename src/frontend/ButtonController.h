@@ -67,6 +67,14 @@ public:
     void ShowDetailProfile();
     void HideDetailProfile();
 
+    // ---- coins panel, in the intro and the selection scene ----
+    void OnMoreCoinsClicked();
+    void OnMoreCoinsBackClicked();
+    // A press while a video shows is ignored.
+    void OnVideoAdClicked();
+    // The social invite (its request comes with the social-network account).
+    void OnAppInvite();
+
     // ---- settings switches, on the intro's popup and the board's two ----
     void OnSettingButtonClicked();
     void OnSettingBackButtonClicked();

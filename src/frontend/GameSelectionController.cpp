@@ -4,7 +4,6 @@
 #include <array>
 
 #include "account/ServerRequest.h"
-#include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "frontend/TextNumber.h"
@@ -396,8 +395,4 @@ void GameSelectionController::HideUpdateScreen() {
         _gameSelectUpdateScreen->transform().localScale = {0, 0, 0};
         _gameSelectUpdateScreen->SetActive(false);
     });
-}
-
-void GameSelectionController::ShowRewardSuccessfulPopup(int reward, int nextReward) {
-    engine::LogInfo("selection reward popup: ", reward, " coins, next ", nextReward);
 }

@@ -24,8 +24,6 @@ public:
 
     engine::GameObject* buttonHandler = nullptr;
 
-    // The coins panel's reward popup after a rewarded video; logged until it is built.
-    void ShowRewardSuccessfulPopup(int reward, int nextReward);
     engine::GameObject* modeBtn = nullptr;
     engine::GameObject* computerMode = nullptr;
     engine::GameObject* localMode = nullptr;
@@ -77,6 +75,15 @@ public:
     void AssignPlayerCount();
     void ShowUpdateScreen();
     void HideUpdateScreen();
+
+    // ---- the coins panel (GameSelectionControllerCoins.cpp) ----
+    // "MoreCoinsScreen" once open, its reward popup "InGameRewardSuccessScreen";
+    // a close of a panel that is not open does nothing.
+    void UpdateMoreCoinsScreen();
+    void ShowMoreCoinsScreen();
+    void HideMoreCoinsScreen();
+    void ShowRewardSuccessfulPopup(int reward, int nextReward);
+    void HideRewardSuccessfulPopup();
 
     // ---- online tables (GameSelectionControllerLobby.cpp) ----
     void onShowLobbyScreen();

@@ -7,7 +7,6 @@
 #include "account/ServerRequest.h"
 #include "account/UserProfile.h"
 #include "app/Application.h"
-#include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "frontend/ButtonController.h"
@@ -88,6 +87,7 @@ void IntroController::Start() {
     if (AudioSources::_instance != nullptr) AudioSources::_instance->PlayAndStopIntroMusic();
     SaveData::LoadSavedData();
     UpdateSettingScreen();
+    UpdateMoreCoinsScreen();
 
     if (_moreCoinsBtn != nullptr) {
         engine::Vector2 at = _moreCoinsBtn->transform().anchoredPosition;
@@ -429,8 +429,4 @@ void IntroController::HideInviteEarnScreen() {
     if (Settings() != nullptr) Settings()->HideBanner();
     MenuPopup::Park(*_inviteEarnScreen);
     EndStartChain();
-}
-
-void IntroController::ShowRewardSuccessfulPopup(int reward, int nextReward) {
-    engine::LogInfo("intro reward popup: ", reward, " coins, next ", nextReward);
 }

@@ -7,7 +7,7 @@
 //
 // Screen names: "" while a start popup is pending or a popup closes;
 // "IntroUpdateScreen", "RateUsPopUp", "DailyRewards", "InviteEarnScreen",
-// "ExitPopup", "SettingPopup" while open; "IntroScreen" when none is.
+// "ExitPopup", "SettingPopup", "PurchasePopup", "RewardSuccessScreen" while open; "IntroScreen" when none is.
 
 #include <string>
 
@@ -41,6 +41,12 @@ public:
     // The settings popup, with its six switches under "OptionGroup"; parked
     // off screen and inactive while closed.
     engine::GameObject* SettingScreen = nullptr;
+    // The coins panel, parked off screen and inactive while closed, and the
+    // reward popup over it; the install offer's screens when the scene has them.
+    engine::GameObject* _moreCoinsScreen = nullptr;
+    engine::GameObject* _rewardSuccessfulScreen = nullptr;
+    engine::GameObject* _appInstallScreen = nullptr;
+    engine::GameObject* _appInstallProgress = nullptr;
 
     bool isTweening = false;
     float tweenTime = 0.25f;
@@ -72,8 +78,15 @@ public:
     // The exit popup.
     void ShowExitPopup();
     void ResizeExitPopup(bool isSquareAdAvailable);
-    // The coins panel's reward popup after a rewarded video; logged until it is built.
+    // The coins panel ("PurchasePopup") and its reward popup
+    // ("RewardSuccessScreen"); a close of a panel that is not open does nothing.
+    void UpdateMoreCoinsScreen();
+    // Off screen at (0, 1200), inactive.
+    void ParkMoreCoinsScreen();
+    void ShowMoreCoinsScreen();
+    void HideMoreCoinsScreen();
     void ShowRewardSuccessfulPopup(int reward, int nextReward);
+    void HideRewardSuccessfulPopup();
     void OnYesAndNoButton(const std::string& btnName);
 
     // The invite-and-earn screen (its panels come with refer-and-earn).

@@ -114,6 +114,9 @@ void BuildLobbyScreen(GameObject* canvas, GameSelectionController& selection) {
     SceneKit::Button("CloseButton", frame, {420, 640}, {100, 100}, "Button_Round_Red", "",
                      Handler(&ButtonController::OnBackButtonClicked));
     Icon(frame->Find("CloseButton"), "icon", "Icon_Close", {}, 50);
+    SceneKit::Button("MoreCoinsButton", frame, {-420, 640}, {100, 100}, "Button_Round_Yellow", "",
+                     Handler(&ButtonController::OnMoreCoinsClicked));
+    Icon(frame->Find("MoreCoinsButton"), "icon", "Icon_Coin", {}, 60);
 
     // The frame drawn at this scale, so that the controller's width for it, 4.75 times the
     // text and the icon, shows as wide as they are.

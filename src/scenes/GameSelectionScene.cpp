@@ -8,6 +8,7 @@
 #include "frontend/TextController.h"
 #include "match/state/GameObj.h"
 #include "match/state/HexConverter.h"
+#include "scenes/CoinsPanel.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
@@ -196,6 +197,11 @@ void BuildSelection() {
     for (const auto& [name, art] : kPickerColors) selection->playerSprite.push_back(art::Sprites::Get(std::string("Token_") + art));
 
     BuildLobbyScreen(canvas, *selection);
+    selection->moreCoinsScreen = CoinsPanel::Build(canvas);
+    selection->moreCoinsScreen->SetActive(false);
+    selection->_rewardSuccessfulScreen = CoinsPanel::BuildRewardPopup(canvas, "InGameRewardSuccessScreen", [] {
+        if (GameSelectionController::_instance != nullptr) GameSelectionController::_instance->HideRewardSuccessfulPopup();
+    });
 
     GameObject* update = SceneKit::Popup("GameSelectUpdateScreen", canvas, {860, 760}, "NEW VERSION");
     SceneKit::Label(update->Find("Frame"), "message", "", 40, {0, 40}, {760, 360}, SceneKit::kInk);

@@ -7,6 +7,7 @@
 #include "frontend/IntroController.h"
 #include "match/effects/LoaderRotation.h"
 #include "scenes/BoardSceneParts.h"
+#include "scenes/CoinsPanel.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/ProfileScreens.h"
 #include "scenes/RatePopup.h"
@@ -72,6 +73,7 @@ void BuildMenu(GameObject* canvas, IntroController& intro) {
     SceneKit::Picture(coins, "Panel_Dark");
     SceneKit::Picture(SceneKit::Make("Coin", coins, {-92, 0}, {70, 70}), "Icon_Coin");
     user->UserCoins = SceneKit::Label(coins, "UserCoins", "", 40, {30, 0}, {170, 80});
+    coins->AddComponent<ui::Button>()->onClick.AddListener(Handler(&ButtonController::OnMoreCoinsClicked));
     intro._moreCoinsBtn = coins;
 
     GameObject* menu = SceneKit::Make("Menu", canvas, {0, -380}, {1080, 800});
@@ -181,6 +183,12 @@ void BuildIntro() {
     BuildRegisterPanel(canvas, profile, *intro);
     BuildOtherPopups(canvas, *intro);
     SettingPopup::Build(canvas, *intro);
+    // The coins panel waits above the screen; it opens over every other popup.
+    intro->_moreCoinsScreen = CoinsPanel::Build(canvas);
+    intro->ParkMoreCoinsScreen();
+    intro->_rewardSuccessfulScreen = CoinsPanel::BuildRewardPopup(canvas, "RewardSuccessScreen", [] {
+        if (IntroController::_instance != nullptr) IntroController::_instance->HideRewardSuccessfulPopup();
+    });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "frontend/MenuFixture.h"
 #include "match/state/BuildSettings.h"
@@ -12,6 +13,7 @@
 #include "services/DummyAdsController.h"
 #include "services/DummyAssetsController.h"
 #include "services/ThirdPartyController.h"
+#include "ui/Text.h"
 
 namespace {
 
@@ -34,15 +36,14 @@ TEST_F(AdScenes, AVideoWatchedToTheEndOpensTheRewardPopupOfItsScene) {
         const char* popup;
     };
     const Case cases[] = {
-        {"IntroScreen", 100, "intro reward popup: 100 coins, next 200"},
-        {"GameSelection", 100, "selection reward popup: 100 coins, next 200"},
+        {"IntroScreen", 100, "Canvas/RewardSuccessScreen"},
+        {"GameSelection", 100, "Canvas/InGameRewardSuccessScreen"},
         {"InfoScreen", 200, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         Open(c.scene);
         Settle(1.5);  // the next rewarded unit has loaded
-        engine::LogCapture log;
         const double before = Coins();
         Record().ShowVideoAd(false);
         ASSERT_TRUE(sdk::AdNetwork::Primary().panelOpen());
@@ -50,8 +51,12 @@ TEST_F(AdScenes, AVideoWatchedToTheEndOpensTheRewardPopupOfItsScene) {
         sdk::AdNetwork::Primary().ClosePanel();
         Settle();
         EXPECT_EQ(Coins() - before, c.paid);
-        EXPECT_EQ(log.Contains("reward popup"), c.popup != nullptr);
-        EXPECT_TRUE(c.popup == nullptr || log.Contains(c.popup)) << c.popup;
+        if (c.popup != nullptr) {
+            engine::GameObject* popup = Find(c.popup);
+            ASSERT_TRUE(popup != nullptr && popup->activeSelf()) << c.popup;
+            EXPECT_EQ(popup->Find("Panel/coinsText")->GetComponent<ui::Text>()->text, "100");
+            EXPECT_EQ(popup->Find("Panel/nextCoins")->GetComponent<ui::Text>()->text, "200");
+        }
     }
 }
 

@@ -1,0 +1,48 @@
+#include "frontend/MoreCoinsScreenController.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "frontend/MenuPopup.h"
+#include "services/ThirdPartyController.h"
+#include "ui/Text.h"
+
+namespace {
+// The offer data's promoted apps; none until the offers are fetched.
+int serverAppsCount() { return 0; }
+
+void SetText(engine::GameObject* object, int value) {
+    if (auto* text = object != nullptr ? object->GetComponent<ui::Text>() : nullptr) text->text = std::to_string(value);
+}
+}  // namespace
+
+void MoreCoinsScreenController::Start() {
+    const bool invites = ThirdPartyController::_instance != nullptr && ThirdPartyController::_instance->isFbInviteOn == 1;
+    for (engine::GameObject* object : fbRelatedObjects) object->SetActive(invites);
+}
+
+void MoreCoinsScreenController::UpdateRows(engine::GameObject& panel) {
+    const ThirdPartyController* settings = ThirdPartyController::_instance;
+    engine::GameObject* frame = panel.Find(kFramePath);
+    engine::GameObject* options = frame != nullptr ? frame->Find("BuyOptions") : nullptr;
+    if (settings == nullptr || options == nullptr) return;
+    if (engine::GameObject* video = options->Find("option9")) video->SetActive(settings->isCoinsOnVideo == 1);
+    if (engine::GameObject* install = options->Find("option8"))
+        install->SetActive(settings->isInstallAppPromotionOn == 1 && serverAppsCount() > 0);
+    SetText(frame->Find("InviteOption/coinsText"), settings->appRequestReward);
+    SetText(frame->Find("InviteOption/coinsText1"), settings->appRequestCountLimit);
+    int shown = 0;
+    for (engine::GameObject* row : options->children())
+        if (row->activeSelf()) ++shown;
+    frame->transform().sizeDelta.y = kRowHeight * static_cast<float>(shown);
+}
+
+void MoreCoinsScreenController::OpenRewardPopup(engine::GameObject& popup, int reward, int nextReward,
+                                                std::function<void()> done) {
+    engine::GameObject* panel = popup.Find("Panel");
+    if (panel == nullptr) return;
+    SetText(panel->Find("coinsText"), reward);
+    SetText(panel->Find("nextCoins"), nextReward);
+    MenuPopup::Open(popup, *panel, MenuPopup::kTweenTime, std::move(done));
+}
