@@ -122,6 +122,9 @@ void WalkTheMenus(int width, int height) {
     walk.Tap("Canvas/SettingButton");
     shoot("intro-settings");
     walk.Back();
+    walk.Tap("Canvas/CoinsCorner/MoreCoinsButton");
+    shoot("intro-coins-panel");
+    walk.Back();
 
     walk.Tap("Canvas/Menu/PlayButton");
     walk.WaitFor("GameSelection");
