@@ -29,8 +29,6 @@
 #include "services/ThirdPartyController.h"
 #include "tween/Tweens.h"
 #include "ui/EventSystem.h"
-#include "ui/Text.h"
-#include "ui/Toggle.h"
 
 namespace {
 
@@ -527,63 +525,6 @@ void ButtonController::OnWinningDetailsClicked() {
     if (isMultiTouch()) return;
     LogEvent("Winning Details Clicked");
     if (Online()) Online()->ShowPrizeDetails();
-}
-
-// ---- online table: player panel, smileys, chat ----------------------------------------
-
-void ButtonController::OnSmileyButtonClicked(const std::string& smileyPlayerNum) {
-    if (isMultiTouch() || !Online()) return;
-    Online()->smileyPlayerNum = smileyPlayerNum;
-    Online()->OpenSmileyPanel(smileyPlayerNum);
-}
-
-void ButtonController::OnSendSmileyBackClicked() {
-    if (isMultiTouch()) return;
-    CloseSmileyPanel();
-}
-
-void ButtonController::OnSmileySelected(const std::string& smileyNum) {
-    if (isMultiTouch() || !Online()) return;
-    Online()->SendSmiley(smileyNum);
-}
-
-void ButtonController::OnSendButtonClicked() {
-    if (isMultiTouch() || !Online()) return;
-    Online()->OpenSendMsgPanel();
-}
-
-void ButtonController::OnSendMessageClicked() {
-    if (isMultiTouch() || !Online()) return;
-    engine::GameObject* row = ui::EventSystem::current().currentSelectedGameObject();
-    engine::GameObject* label = row != nullptr ? row->Find("Text") : nullptr;
-    if (auto* text = label != nullptr ? label->GetComponent<ui::Text>() : nullptr) Online()->SendMsg(text->text);
-}
-
-void ButtonController::OnSendMessageBackClicked() {
-    if (isMultiTouch()) return;
-    CloseSendMsgPanel();
-}
-
-void ButtonController::OnCustomMessageRequest() {
-    if (isMultiTouch() || !Online()) return;
-    LogEvent("Chat Request Sent");
-    Online()->SendChatRequest(Online()->smileyPlayerNum);
-    Online()->CloseSmileyPanel();
-}
-
-void ButtonController::OnMessageResponse() {
-    if (isMultiTouch() || !Online()) return;
-    Online()->MessageResponse(ui::EventSystem::current().currentSelectedGameObject());
-}
-
-void ButtonController::OnBlockClicked(const ui::Toggle& _toggle) {
-    if (isMultiTouch() || !Online()) return;
-    Online()->OnBlockClicked(_toggle.isOn(), Online()->smileyPlayerNum);
-}
-
-void ButtonController::OnSendCustomMessage() {
-    if (isMultiTouch() || !Online()) return;
-    Online()->SendCustomMessage(Online()->smileyPlayerNum);
 }
 
 // ---- the steps of a handler ---------------------------------------------------------
