@@ -20,12 +20,6 @@ namespace {
 constexpr float kRowScale = 1.5f;
 constexpr float kRowWidth = 520;
 
-ui::Text* Text(GameObject* parent, const std::string& name, const std::string& text, int size, Vector2 at, Vector2 box) {
-    ui::Text* t = SceneKit::Label(parent, name, text, size, at, box);
-    t->raycastTarget = false;
-    return t;
-}
-
 void Icon(GameObject* parent, const std::string& sprite, Vector2 at, float size) {
     SceneKit::Picture(SceneKit::Make("Icon", parent, at, {size, size}), sprite)->raycastTarget = false;
 }
@@ -37,7 +31,7 @@ GameObject* Row(GameObject* options, const std::string& name, const std::string&
     SceneKit::Button("Button", row, {}, {kRowWidth, MoreCoinsScreenController::kRowHeight - 10}, sprite, "",
                      std::move(press));
     Icon(row, icon, {-kRowWidth / 2 + 44, 2}, 40);
-    Text(row, "Label", label, 28, {20, 2}, {380, 60});
+    SceneKit::Label(row, "Label", label, 28, {20, 2}, {380, 60});
     return row;
 }
 
@@ -71,11 +65,11 @@ GameObject* CoinsPanel::Build(GameObject* parent) {
     invite->transform().anchorMin = invite->transform().anchorMax = {0.5f, 0};
     SceneKit::Button("Button", invite, {0, 0}, {kRowWidth, 96}, "Button_Orange", "", Handler(&ButtonController::OnAppInvite));
     Icon(invite, "Icon_User", {-kRowWidth / 2 + 44, 12}, 40);
-    Text(invite, "Label", "INVITE FRIENDS", 28, {-20, 14}, {300, 50});
+    SceneKit::Label(invite, "Label", "INVITE FRIENDS", 28, {-20, 14}, {300, 50});
     Icon(SceneKit::Make("Coin", invite, {170, 14}, {30, 30}), "Icon_Coin", {}, 30);
-    Text(invite, "coinsText", "", 28, {215, 14}, {80, 50});
-    Text(invite, "coinsTextLabel", "FRIENDS", 20, {30, -24}, {200, 36});
-    Text(invite, "coinsText1", "", 20, {-60, -24}, {60, 36});
+    SceneKit::Label(invite, "coinsText", "", 28, {215, 14}, {80, 50});
+    SceneKit::Label(invite, "coinsTextLabel", "FRIENDS", 20, {30, -24}, {200, 36});
+    SceneKit::Label(invite, "coinsText1", "", 20, {-60, -24}, {60, 36});
     panel->AddComponent<MoreCoinsScreenController>()->fbRelatedObjects = {invite};
     return panel;
 }

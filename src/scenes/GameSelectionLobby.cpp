@@ -19,13 +19,6 @@ namespace {
 
 constexpr double kEntryFees[] = {500, 1000, 2500, 5000, 10000};
 
-ui::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Vector2 at, Vector2 box,
-                engine::Color color = engine::Color::White()) {
-    ui::Text* t = SceneKit::Label(parent, name, text, size, at, box, color);
-    t->raycastTarget = false;
-    return t;
-}
-
 GameObject* Icon(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 at, float size) {
     GameObject* icon = SceneKit::Make(name, parent, at, {size, size});
     SceneKit::Picture(icon, sprite)->raycastTarget = false;
@@ -38,13 +31,13 @@ void Row(GameObject* content, int n) {
                                        Handler(&ButtonController::OnLobbySelected));
     GameObject* entry = SceneKit::Make("entryAmount", row, {-230, 0}, {300, 120});
     Icon(entry, "img", "Icon_Coin", {-110, 0}, 70);
-    Label(entry, "entryValue", "", 48, {40, 0}, {230, 80});
+    SceneKit::Label(entry, "entryValue", "", 48, {40, 0}, {230, 80});
     GameObject* win = SceneKit::Make("winAmount", row, {90, 0}, {300, 120});
     Icon(win, "img", "Trophy_1", {-110, 0}, 80);
-    Label(win, "winValue", "", 48, {40, 0}, {230, 80}, engine::Color{1.f, 0.8f, 0.2f, 1});
+    SceneKit::Label(win, "winValue", "", 48, {40, 0}, {230, 80}, engine::Color{1.f, 0.8f, 0.2f, 1});
     GameObject* play = SceneKit::Make("play", row, {320, 0}, {150, 90});
     SceneKit::Picture(play, "Button_Green")->raycastTarget = false;
-    Label(play, "Label", "PLAY", 36, {}, {150, 90});
+    SceneKit::Label(play, "Label", "PLAY", 36, {}, {150, 90});
 }
 
 GameObject* LowCoinPopup(GameObject* screen) {
@@ -72,7 +65,7 @@ GameObject* RoomScreen(GameObject* canvas, const std::string& name, const std::s
 
 void BuildRoomScreens(GameObject* canvas, GameSelectionController& selection) {
     GameObject* create = RoomScreen(canvas, "CreateRoomScreen", "RoomCodeBox");
-    Label(create->Find("RoomCodeBox"), "RoomCodeText", "", 80, {}, {580, 120}, engine::Color{1.f, 0.8f, 0.2f, 1});
+    SceneKit::Label(create->Find("RoomCodeBox"), "RoomCodeText", "", 80, {}, {580, 120}, engine::Color{1.f, 0.8f, 0.2f, 1});
     SceneKit::Button("playButton", create, {0, -440}, {620, 130}, "Button_Green", "PLAY",
                      Handler(&ButtonController::OnJoinOwnRoom));
     selection.createRoomScreen = create;
@@ -82,7 +75,7 @@ void BuildRoomScreens(GameObject* canvas, GameSelectionController& selection) {
     auto* input = field->AddComponent<ui::InputField>();
     input->contentType = ui::InputField::ContentType::IntegerNumber;
     input->characterLimit = RoomCodeTextController::kCodeLength;
-    input->textComponent = Label(field, "Text", "", 80, {}, {580, 120});
+    input->textComponent = SceneKit::Label(field, "Text", "", 80, {}, {580, 120});
     input->caret = SceneKit::Fill(SceneKit::Make("Caret", &input->textComponent->gameObject(), {}, {4, 90}),
                                   engine::Color::White());
     input->caret->raycastTarget = false;
@@ -91,7 +84,7 @@ void BuildRoomScreens(GameObject* canvas, GameSelectionController& selection) {
     // The private room's fee, beside the button while a whole code is typed.
     GameObject* fee = SceneKit::Make("entryObject", join, {250, -450}, {200, 60});
     Icon(fee, "img", "Icon_Coin", {-40, 0}, 44);
-    Label(fee, "fee", "100", 40, {30, 0}, {120, 56}, SceneKit::kInk);
+    SceneKit::Label(fee, "fee", "100", 40, {30, 0}, {120, 56}, SceneKit::kInk);
     auto* length = field->AddComponent<RoomCodeTextController>();
     length->_joinRoomButton = play;
     length->_joinRoomEntryText = fee;
@@ -101,7 +94,7 @@ void BuildRoomScreens(GameObject* canvas, GameSelectionController& selection) {
     GameObject* savedRoom = SceneKit::Button("savedRoom", saved, {}, {460, 90}, "Panel_Dark", "",
                                              Handler(&ButtonController::OnJoinLastSavedRoomClicked));
     Icon(savedRoom, "img", "Icon_Restart", {-170, 0}, 56);
-    Label(savedRoom, "roomCode", "", 52, {40, 0}, {320, 80});
+    SceneKit::Label(savedRoom, "roomCode", "", 52, {40, 0}, {320, 80});
     selection.joinRoomScreen = join;
 }
 
@@ -126,7 +119,7 @@ void BuildLobbyScreen(GameObject* canvas, GameSelectionController& selection) {
     ring->transform().localScale = {kRingScale, kRingScale, 1};
     SceneKit::Picture(ring, "Panel_Dark")->raycastTarget = false;
     Icon(coins, "img", "Icon_Coin", {-100, 0}, 56);
-    Label(coins, "coins", "0", 44, {30, 0}, {240, 70});
+    SceneKit::Label(coins, "coins", "0", 44, {30, 0}, {240, 70});
 
     GameObject* view = SceneKit::Make("ScrollView", screen, {0, -140}, {860, 1060});
     GameObject* viewport = SceneKit::Make("Viewport", view, {}, {860, 1060});

@@ -45,9 +45,7 @@ GameObject* Make(const std::string& name, GameObject* parent, Vector2 at = {}, V
 
 ui::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Vector2 at, Vector2 box,
                 Color color = SceneKit::kInk) {
-    ui::Text* t = SceneKit::Label(parent, name, text, size, at, box, color);
-    t->raycastTarget = false;
-    return t;
+    return SceneKit::Label(parent, name, text, size, at, box, color);
 }
 
 void Tap(GameObject* o, std::function<void()> action) {

@@ -29,13 +29,6 @@ GameObject* Make(const std::string& name, GameObject* parent, Vector2 at = {}, V
     return SceneKit::Make(name, parent, at, size);
 }
 
-ui::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Vector2 at,
-                Vector2 box, Color color = Color::White()) {
-    ui::Text* t = SceneKit::Label(parent, name, text, size, at, box, color);
-    t->raycastTarget = false;
-    return t;
-}
-
 GameObject* FromTop(GameObject& o) {
     o.transform().anchorMin = o.transform().anchorMax = {0.5f, 1};
     return &o;
@@ -74,7 +67,7 @@ GameObject* SearchSlot(GameObject* panel, int slot, Vector2 at) {
     if (slot > 1) AddReel(pic, slot, 140);
     GameObject* name = Make("name", s, {0, -78}, {170, 44});
     SceneKit::Picture(name, "Panel_Dark");
-    Label(name, "name", slot == 1 ? "" : "...", 26, {}, {160, 40});
+    SceneKit::Label(name, "name", slot == 1 ? "" : "...", 26, {}, {160, 40});
     GameObject* coin = Make("coin", s, {62, 88}, {48, 48});
     SceneKit::Picture(coin, "Icon_Coin");
     return s;
@@ -92,12 +85,12 @@ void SearchPanels(GameObject* screen) {
         for (int i = 0; i <= k; ++i) SearchSlot(panel, i + 1, slots[k - 1][i]);
         GameObject* countdown = Make("countDown", panel, {0, -400}, {200, 200});
         SceneKit::Picture(countdown, "Circle", Color::FromBytes(40, 50, 90));
-        Label(countdown, "ss", "60", 80, {}, {200, 120});
+        SceneKit::Label(countdown, "ss", "60", 80, {}, {200, 120});
         GameObject* count = Make("playerCount", panel, {0, -560}, {520, 60});
         SceneKit::Picture(count, "Panel_Dark");
         SceneKit::Picture(Make("icon", count, {-220, 0}, {44, 44}), "Icon_User");
-        Label(count, "count", "", 32, {10, 0}, {360, 50});
-        Label(count, "online", "ONLINE", 28, {190, 0}, {140, 50}, kGold);
+        SceneKit::Label(count, "count", "", 32, {10, 0}, {360, 50});
+        SceneKit::Label(count, "online", "ONLINE", 28, {190, 0}, {140, 50}, kGold);
         panel->SetActive(false);
     }
 }
@@ -105,12 +98,12 @@ void SearchPanels(GameObject* screen) {
 GameObject* SearchScreen(GameObject* canvas, MultiplayerController& online) {
     GameObject* screen = SceneKit::Layer("ConnectingPlayerScreen", canvas, false);
     SceneKit::Picture(screen, "Background");
-    Label(screen, "title", "FINDING PLAYERS", 64, {0, 760}, {900, 100});
+    SceneKit::Label(screen, "title", "FINDING PLAYERS", 64, {0, 760}, {900, 100});
     SearchPanels(screen);
     GameObject* room = Make("JoinRoomInfo", screen, {0, 620}, {560, 80});
     SceneKit::Picture(room, "Panel_Dark");
-    Label(room, "label", "ROOM CODE", 30, {-130, 0}, {240, 60}, kGold);
-    Label(room, "roomNumber", "", 40, {120, 0}, {260, 60});
+    SceneKit::Label(room, "label", "ROOM CODE", 30, {-130, 0}, {240, 60}, kGold);
+    SceneKit::Label(room, "roomNumber", "", 40, {120, 0}, {260, 60});
     GameObject* back = Make("BackButton", screen, {-420, 820}, {100, 100});
     SceneKit::Picture(back, "Button_Round_Red");
     SceneKit::Picture(Make("icon", back, {}, {50, 50}), "Icon_Back")->raycastTarget = false;
@@ -169,7 +162,7 @@ void SeatPanel(GameObject* canvas, GameController& board, MultiplayerController&
         GameObject* coins = Make("coins_player" + k, online.coinInfo, {at.x - side * 5, at.y - up * 88}, {140, 32});
         SceneKit::Picture(coins, "Panel_Dark");
         SceneKit::Picture(Make("icon", coins, {-52, 0}, {26, 26}), "Icon_Coin");
-        Label(coins, "coins", "0", 22, {12, 0}, {104, 30});
+        SceneKit::Label(coins, "coins", "0", 22, {12, 0}, {104, 30});
         coins->SetActive(false);
 
         GameObject* hearts = Make("P" + k, online.missedCounter, {at.x - side * 60, at.y}, {16, 80});
@@ -201,12 +194,12 @@ void PrizeCard(GameObject* canvas, GameController& board, MultiplayerController&
     GameObject* prizes = Make("winningPrizes", screen, {}, {420, 390});
     SceneKit::Picture(Make("Frame", prizes, {}, {420, 390}), "Panel");
     // The rows hang from the top, whatever height the table gives the card.
-    FromTop(Label(prizes, "title", "PRIZES", 40, {0, -40}, {400, 60}, SceneKit::kInk)->gameObject());
+    FromTop(SceneKit::Label(prizes, "title", "PRIZES", 40, {0, -40}, {400, 60}, SceneKit::kInk)->gameObject());
     for (int k = 1; k <= 4; ++k) {
         GameObject* row = FromTop(*Make("winner" + std::to_string(k), prizes, {0, -100.f - 80 * (k - 1)}, {380, 76}));
         SceneKit::Picture(Make("trophy", row, {-140, 0}, {56, 56}), "Trophy_" + std::to_string(k));
         SceneKit::Picture(Make("coin", row, {40, 0}, {36, 36}), "Icon_Coin");
-        Label(row, "amount", "0", 36, {120, 0}, {150, 50}, SceneKit::kInk);
+        SceneKit::Label(row, "amount", "0", 36, {120, 0}, {150, 50}, SceneKit::kInk);
         SceneKit::Fill(Make("line", row, {0, -38}, {360, 2}), SceneKit::kInk.WithAlpha(0.2f));
     }
     for (int k = 1; k <= 4; ++k) online.trophies.push_back(art::Sprites::Get("Trophy_" + std::to_string(k)));
@@ -218,9 +211,9 @@ void PrizeCard(GameObject* canvas, GameController& board, MultiplayerController&
 
 void StatRow(GameObject* other, const char* name, const char* title, float y) {
     GameObject* group = Make(name, other, {0, y}, {320, 40});
-    Label(group, "t1", title, 24, {-80, 0}, {160, 36}, SceneKit::kInk);
+    SceneKit::Label(group, "t1", title, 24, {-80, 0}, {160, 36}, SceneKit::kInk);
     GameObject* t2 = Make("t2", group, {80, 0}, {160, 36});
-    Label(t2, std::string(name) == "Country" ? "name" : "value", "", 24, {}, {160, 36}, SceneKit::kInk);
+    SceneKit::Label(t2, std::string(name) == "Country" ? "name" : "value", "", 24, {}, {160, 36}, SceneKit::kInk);
     if (std::string(name) == "Country") {
         GameObject* flag = Make("flag", t2, {-60, 0}, {36, 24});
         flag->AddComponent<ui::Image>()->raycastTarget = false;
@@ -237,9 +230,9 @@ void StatsCard(GameObject* canvas, MultiplayerController& online) {
     GameObject* stats = Make("Stats", card, {}, {340, 520});
     Portrait(stats, "profilePic", "img", {-90, 180}, 110);
     GameObject* level = Make("PhaseNumber", stats, {60, 210}, {140, 40});
-    Label(level, "title", "LEVEL", 22, {-30, 0}, {80, 36}, SceneKit::kInk);
-    Label(level, "value", "", 26, {40, 0}, {60, 36}, SceneKit::kInk);
-    Label(stats, "name", "", 28, {60, 160}, {180, 40}, SceneKit::kInk);
+    SceneKit::Label(level, "title", "LEVEL", 22, {-30, 0}, {80, 36}, SceneKit::kInk);
+    SceneKit::Label(level, "value", "", 26, {40, 0}, {60, 36}, SceneKit::kInk);
+    SceneKit::Label(stats, "name", "", 28, {60, 160}, {180, 40}, SceneKit::kInk);
     GameObject* other = Make("Other", stats, {0, -80}, {320, 320});
     const std::pair<const char*, const char*> rows[] = {
         {"Coins", "COINS"},        {"Country", "COUNTRY"},   {"GameWins", "WINS"},      {"WinRate", "WIN RATE"},
