@@ -163,6 +163,7 @@ void ServerRequest::UpdateScoreRequest(const std::string& _scoreType, const std:
 }
 
 void ServerRequest::UpdateCoinsToServer() {
+    if (AwaitingRestore()) return;
     SendEntry({{"uid", GameObj::UDID}, {"pCoins", PlayerPrefs::GetString("UserCoins")}}, [this](const ServerReply&) {
         isCoinsUpdated = true;
         ReflectCoinsEverywhere();
@@ -170,6 +171,7 @@ void ServerRequest::UpdateCoinsToServer() {
 }
 
 void ServerRequest::Update_Win_Lose_Matches() {
+    if (AwaitingRestore()) return;
     SendEntry({{"uid", GameObj::UDID},
                {"matches", GameObj::userMatches},
                {"winCount", GameObj::winCount},
@@ -204,16 +206,6 @@ void ServerRequest::UpdateLoginTypeToServer() {
 
 engine::Routine ServerRequest::LogOutFB() {
     return Send(fbUserDetailsLink, {{"uid", GameObj::UDID}, {"loginstatus", "false"}}, Answered, {});
-}
-
-void ServerRequest::LeaderboardRequest() {
-    const std::string did = PlayerPrefs::GetString("m_did");
-    net::Json body{{"uid", GameObj::UDID}, {"dId", did}, {"hash", Hash(did)}};
-    StartCoroutine(Send(leaderBoardLink, std::move(body), ResultTrue, [](const ServerReply& reply) {
-        if (GameManager::_obj == nullptr) return;
-        GameManager::_obj->leaderBoardData = reply.json;
-        GameManager::_obj->isLbDataFetched = true;
-    }));
 }
 
 // ---- picture ---------------------------------------------------------------------------

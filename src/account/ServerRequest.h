@@ -15,6 +15,7 @@
 // Addresses come whole from the settings (keys in app/Settings.h); the base
 // address is empty unless a scene sets one, and a path is appended to it.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -83,7 +84,18 @@ public:
     void UpdatePicAfterInternet();
     // The logout notice; the caller runs it on its own component.
     engine::Routine LogOutFB();
+    // The leaderboard (ServerRequestLeaderboard.cpp). A reply whose "result"
+    // is true is stored whole and its rows' pictures fetched one at a time (a
+    // newer reply cancels a chain still running); its account keys replace
+    // the stored ones unless empty. A fresh install restores its balance and
+    // statistics from the first such reply: the server's values plus what
+    // this install gained before it. Until then its coins and statistics are
+    // not sent, since they would overwrite the record still to be read.
     void LeaderboardRequest();
+    engine::Routine GetLeaderboard(std::string uid, std::string dId, std::string hash);
+    engine::Routine GetLbImage();
+    // Counts a balance change made while the install waits for its restore.
+    static void CountCoinsBeforeRestore(double coins);
     static std::string GetHashKey(const std::string& key1, const std::string& key2);
     static std::string MD5Hash(const std::string& text);
     void ReflectNameEverywhere();
@@ -111,6 +123,12 @@ private:
                          const std::string& marker, bool ServerRequest::*sentFlag, std::function<void()> then = {});
     void ReadCounts(const net::Json& reply);
     engine::Routine Upload(std::shared_ptr<media::Texture> picture);
+    static bool AwaitingRestore();
+    void ApplyLeaderboardReply(const net::Json& reply);
+    void RestoreFromServer(const net::Json& own);
+    void StartPictureChain(const net::Json& rows);
+
+    std::uint64_t lbChain_ = 0;
 
     std::shared_ptr<media::Texture> pendingPic;
     std::set<std::string> markersInFlight_;

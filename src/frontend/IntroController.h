@@ -47,6 +47,9 @@ public:
     engine::GameObject* _rewardSuccessfulScreen = nullptr;
     engine::GameObject* _appInstallScreen = nullptr;
     engine::GameObject* _appInstallProgress = nullptr;
+    // The leaderboard panel with its scaling card "LbObject"; inactive at
+    // scale 0 while closed.
+    engine::GameObject* _leaderboardScreen = nullptr;
 
     bool isTweening = false;
     float tweenTime = 0.25f;

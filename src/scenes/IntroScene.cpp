@@ -8,6 +8,7 @@
 #include "match/effects/LoaderRotation.h"
 #include "scenes/BoardSceneParts.h"
 #include "scenes/CoinsPanel.h"
+#include "scenes/LeaderboardPanel.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/ProfileScreens.h"
 #include "scenes/RatePopup.h"
@@ -183,6 +184,7 @@ void BuildIntro() {
     BuildRegisterPanel(canvas, profile, *intro);
     BuildOtherPopups(canvas, *intro);
     SettingPopup::Build(canvas, *intro);
+    intro->_leaderboardScreen = LeaderboardPanel::Build(canvas);
     // The coins panel waits above the screen; it opens over every other popup.
     intro->_moreCoinsScreen = CoinsPanel::Build(canvas);
     intro->ParkMoreCoinsScreen();

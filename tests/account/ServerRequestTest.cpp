@@ -36,6 +36,10 @@ protected:
                                  "/fbUserDetails.php", "/uploadProfilePic.php"})
             http.Serve(path, {200, kOk});
         device.host.Step();  // the first frames: no name yet, so the timer sends nothing
+        // An install restored long ago: a fresh one holds its coins and
+        // statistics back until its leaderboard restore (LeaderboardTest).
+        PlayerPrefs::SetInt("IS_OLD_DATA_AVAILABLE", 1);
+        device.manager->isDataCleared = false;
     }
 
     // The last request that reached `path`.

@@ -203,6 +203,9 @@ TEST(AdPolicy, TheRewardLadderClimbsAStepPerVideoAndStaysOnItsLastStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AdDevice d(false, false, fixtures::OnGameServer(http.Url("/")));
+        // An install restored long ago: a fresh one reports no coins before its restore.
+        PlayerPrefs::SetInt("IS_OLD_DATA_AVAILABLE", 1);
+        GameManager::_obj->isDataCleared = false;
         d.record().isIncrementalVideo = c.incremental;
         d.record().videoAdRewards = c.ladder;
         d.record().Static_VideoAD_Reward = 250;

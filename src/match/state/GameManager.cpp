@@ -18,11 +18,6 @@
 using prefs::PlayerPrefs;
 
 namespace {
-std::string BalanceText(double value) {
-    char text[64];
-    auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
 }  // namespace
 
 void GameManager::Awake() {
@@ -43,6 +38,12 @@ void GameManager::OnDestroy() {
     if (_obj == this) _obj = nullptr;
 }
 
+std::string GameManager::BalanceText(double value) {
+    char text[64];
+    auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
 double GameManager::ReadBalance() {
     const std::string text = PlayerPrefs::GetString("UserCoins");
     double value = 0;
@@ -57,6 +58,7 @@ double GameManager::ReadBalance() {
 
 void GameManager::CoinTransaction(double coins) {
     PlayerPrefs::SetString("UserCoins", BalanceText(ReadBalance() + coins));
+    ServerRequest::CountCoinsBeforeRestore(coins);
     if (ServerRequest::_obj != nullptr) ServerRequest::_obj->UpdateCoinsToServer();
 }
 

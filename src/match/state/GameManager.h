@@ -8,6 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "media/Sprite.h"
 #include "net/LenientJson.h"
 
 class GameManager : public engine::Behaviour {
@@ -62,6 +63,7 @@ public:
     bool isLanguageNamesFetched = false;
     int userDefaultCoins = 0;
     std::vector<std::string> LeaderBoardImageLinks;
+    std::vector<media::SpritePtr> LeaderBoardImageSprites;  // entry i belongs to row i
     double selectedLobbyAmount = 0;
     std::vector<double> winningPrize;
     std::vector<double> lobbyEntryAmount;
@@ -109,4 +111,5 @@ public:
 
     // The stored balance; an empty or malformed text reads as 0 (logged).
     static double ReadBalance();
+    static std::string BalanceText(double value);
 };

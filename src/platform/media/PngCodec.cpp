@@ -43,7 +43,11 @@ std::vector<std::uint8_t> PngCodec::Encode(const Texture& texture) {
 }
 
 std::shared_ptr<Texture> PngCodec::Decode(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty() || bytes.size() > kMaxFileBytes) {
+    return Decode(bytes, kMaxFileBytes, kMaxSide);
+}
+
+std::shared_ptr<Texture> PngCodec::Decode(const std::vector<std::uint8_t>& bytes, std::size_t maxBytes, int maxSide) {
+    if (bytes.empty() || bytes.size() > maxBytes) {
         engine::LogWarning("picture: refused " + std::to_string(bytes.size()) + " bytes");
         return nullptr;
     }
@@ -54,7 +58,7 @@ std::shared_ptr<Texture> PngCodec::Decode(const std::vector<std::uint8_t>& bytes
         engine::LogWarning(std::string("picture: not a PNG or JPEG picture: ") + stbi_failure_reason());
         return nullptr;
     }
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
         engine::LogWarning("picture: refused " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
         return nullptr;
     }

@@ -22,8 +22,10 @@ public:
 
     // Empty for a texture without pixels.
     static std::vector<std::uint8_t> Encode(const Texture& texture);
-    // Null when the bytes are not a PNG or JPEG picture within the limits.
+    // Null when the bytes are not a PNG or JPEG picture within the limits;
+    // pictures from other players' uploads take tighter ones.
     static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes);
+    static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes, std::size_t maxBytes, int maxSide);
 
     // Whole files; false / null (and logged) on failure.
     static bool WriteFile(const Texture& texture, const std::string& path);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/Log.h"
+#include "fixtures/JpegBytes.h"
 #include "media/PngCodec.h"
 
 namespace {
@@ -60,29 +61,13 @@ TEST(PngCodec, AFailedWriteIsReportedAndKeepsTheEarlierPicture) {
     std::filesystem::remove(path);
 }
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#define STBI_WRITE_NO_STDIO
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
-
-namespace {
-void Append(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-    out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-}
-}  // namespace
-
 // Gallery and camera pictures come as JPEG too; a picture is refused from
 // its header when it is too large, and a file larger than 16 MB unread.
 TEST(PngCodec, ReadsJpegAndRefusesPicturesOverTheLimits) {
     engine::LogCapture quiet;
     const auto source = Pattern(6, 4);
-    std::vector<std::uint8_t> jpeg;
-    ASSERT_TRUE(stbi_write_jpg_to_func(Append, &jpeg, 6, 4, 4, source->pixels().data(), 95));
+    std::vector<std::uint8_t> jpeg = fixtures::JpegBytes(*source);
+    ASSERT_FALSE(jpeg.empty());
     const auto photo = media::PngCodec::Decode(jpeg);
     ASSERT_TRUE(photo);
     EXPECT_EQ(photo->width(), 6);
