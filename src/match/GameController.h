@@ -162,6 +162,8 @@ public:
     void onDiceClicked();
     // Rolls the seat to move's die for a throw that came over the network.
     void playDiceAnim(bool isLocal);
+    // The waiting die takes a tap again (its throw was refused on the way).
+    void ReleaseDie();
     void RearrangePlayerHistory(int _currentTurn, int _diceNum);
     void AssignHistoryText();
 
@@ -277,6 +279,8 @@ public:
     const TokenSet& tokenSet(int corner) const;
 
 private:
+    // The animated die of the seat to move, if its corner has one.
+    engine::GameObject* CurrentDie() const;
     // The corners of the seats, seat 0 first; none for a three-seat online table outside a room.
     std::vector<int> SeatedCorners() const;
     void ShowComputerResult(const std::string& matchType);

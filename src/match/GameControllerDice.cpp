@@ -50,13 +50,23 @@ void GameController::onDiceClicked() {
     turn();
 }
 
-void GameController::playDiceAnim(bool isLocal) {
+engine::GameObject* GameController::CurrentDie() const {
     const int corner = GetCurrentPlayerNumber();
     auto* dc = corner >= 1 && dices[corner - 1] != nullptr ? dices[corner - 1]->GetComponent<DiceController>() : nullptr;
-    if (dc == nullptr || dc->animController == nullptr) return;
+    return dc != nullptr ? dc->animController : nullptr;
+}
+
+void GameController::playDiceAnim(bool isLocal) {
+    engine::GameObject* die = CurrentDie();
+    if (die == nullptr) return;
     stage_ = rules::TurnStage::Rolling;
-    dc->animController->SetActive(true);
-    if (auto* roll = dc->animController->GetComponent<AnimationController>()) roll->playDiceAnimation(isLocal);
+    die->SetActive(true);
+    if (auto* roll = die->GetComponent<AnimationController>()) roll->playDiceAnimation(isLocal);
+}
+
+void GameController::ReleaseDie() {
+    if (engine::GameObject* die = CurrentDie())
+        if (auto* roll = die->GetComponent<AnimationController>()) roll->isClicked = false;
 }
 
 void GameController::RearrangePlayerHistory(int _currentTurn, int _diceNum) {

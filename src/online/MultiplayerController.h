@@ -261,6 +261,8 @@ public:
     void OnPlayerMove(int actor, int turn, const std::string& move) override;
     void OnPlayerFinished(int actor, int turn, const std::string& move) override;
     void OnTurnCompleted(int turn) override;
+    // Refused moves reached no device: this one takes the tap or the time-out again.
+    void OnMoveRefused(const std::string& move, bool finished) override;
     void ResetTime();
     void TimeoutPlayer();
     void CheckForKick(int pID);

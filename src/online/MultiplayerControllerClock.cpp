@@ -85,8 +85,9 @@ void MultiplayerController::TimeoutPlayer() {
     const int actor = GetPhotonIdByTurn(gc->currentTurn);
     if (MoverIsHere()) {
         const rules::TurnStage stage = gc->turnStage();
-        if (stage != rules::TurnStage::AwaitingThrow && stage != rules::TurnStage::AwaitingChoice) {
-            isResettime = false;  // a throw or move animates: the time-out waits for the next tap
+        if ((stage != rules::TurnStage::AwaitingThrow && stage != rules::TurnStage::AwaitingChoice) ||
+            (turnManager && turnManager->MoveOnItsWay())) {
+            isResettime = false;  // a tap's move is on its way or animates: the time-out waits for the next tap
             return;
         }
         if (Utility::_obj != nullptr && GameManager::_obj != nullptr)

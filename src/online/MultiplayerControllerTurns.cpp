@@ -159,6 +159,17 @@ void MultiplayerController::OnPlayerFinished(int actor, int, const std::string& 
     }
 }
 
+void MultiplayerController::OnMoveRefused(const std::string& move, bool) {
+    GameController* gc = GameController::_instance;
+    switch (TurnMove::Parse(move).kind) {
+        case TurnMove::Kind::TimeOut: isResettime = false; break;
+        case TurnMove::Kind::Throw:
+            if (gc != nullptr) gc->ReleaseDie();
+            break;
+        default: break;  // the offered tokens still take a tap
+    }
+}
+
 void MultiplayerController::OnTurnCompleted(int) {
     if (online::RoomsClient().IsMasterClient()) RestartAllTurns();
 }

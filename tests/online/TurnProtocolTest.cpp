@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "match/AnimationController.h"
@@ -28,10 +29,14 @@ using Places = std::map<int, std::array<int, 4>>;
 struct View {
     std::uint64_t digest = 0;
     Places places;
+    int actorToMove = 0;
     bool operator==(const View&) const = default;
 };
 
-View ReadView() { return {OnlineMatch::Digest(), OnlineMatch::Places()}; }
+View ReadView() {
+    const int actor = MultiplayerController::_instance->GetPhotonIdByTurn(GameController::_instance->currentTurn);
+    return {OnlineMatch::Digest(), OnlineMatch::Places(), actor};
+}
 
 // The room's copy of the table on the current device: each actor's token places and the actor to move.
 Places RoomPlaces() {
@@ -47,9 +52,10 @@ Places RoomPlaces() {
 }
 
 // Plays by taps until every device shows its results, checking after every
-// move that all devices hold the same board as device 0, and at each turn
-// start that the room holds it too. Returns the number of moves seen.
-int PlayToTheEnd(OnlineMatch& m, double limitSeconds) {
+// move that all devices hold the same board and seat to move as device 0, and
+// (with `roomChecked`) at each turn start that the room holds it too. Returns
+// the number of moves seen.
+int PlayToTheEnd(OnlineMatch& m, double limitSeconds, bool roomChecked = true) {
     const int first = m.devices().front();
     std::uint64_t last = m.h.Get<std::uint64_t>(first, &OnlineMatch::Digest);
     int moves = 0;
@@ -66,7 +72,7 @@ int PlayToTheEnd(OnlineMatch& m, double limitSeconds) {
             }
         last = m.h.Get<std::uint64_t>(first, &OnlineMatch::Digest);
         ++moves;
-        if (m.h.Get<bool>(first, &OnlineMatch::Over)) continue;
+        if (!roomChecked || m.h.Get<bool>(first, &OnlineMatch::Over)) continue;
         // At the next turn start the room holds the board and the actor to move.
         if (!m.h.RunUntil([&] { return m.h.Get<bool>(first, [] { return GameController::_instance->turnStage() == rules::TurnStage::AwaitingThrow; }) || m.h.Get<bool>(first, &OnlineMatch::Over); }, 5))
             continue;
@@ -119,6 +125,33 @@ TEST(TurnProtocol, FourDevicesPlayAMatchToTheResultsByTaps) {
     EXPECT_EQ(titles, (std::set<std::string>{"1st", "2nd", "3rd", "lost"}));
 }
 
+TEST(TurnProtocol, MovesTheServerRefusesForItsRateReachNoDeviceUntilTheyGoAgain) {
+    // Few messages a second per connection: moves and table writes are refused now and then.
+    rooms::ServiceOptions slow = rooms::testing::MultiDeviceHarness::DefaultOptions();
+    slow.messagesPerSecond = 3;
+    slow.messageBurst = 6;
+    rooms::testing::MultiDeviceHarness h(4, 3, slow);
+    OnlineMatch m(h);
+    ASSERT_TRUE(m.Start({0, 1, 2, 3}, 4));
+    Places near;
+    for (int actor = 1; actor <= 4; ++actor) near[actor] = {56, 56, 47, 50};
+    m.Place(near);
+    // Each device's log lines, taken on its own thread.
+    std::vector<std::unique_ptr<engine::LogCapture>> logs(4);
+    for (int d : m.devices()) h.On(d, [&logs, d] { logs[d] = std::make_unique<engine::LogCapture>(); });
+    // The room's copy of the table lags where a write was refused; the devices agree all the same.
+    const int moves = PlayToTheEnd(m, 900, false);
+    EXPECT_TRUE(m.AllOver()) << moves << " moves";
+    EXPECT_GT(moves, 8);
+    int refused = 0;
+    for (int d : m.devices())
+        h.On(d, [&logs, &refused, d] {
+            for (const std::string& line : logs[d]->lines()) refused += line.find("RaiseEvent refused: RateLimited") != std::string::npos;
+            logs[d].reset();
+        });
+    EXPECT_GT(refused, 0) << "no move was refused: the limit is too high for this case";
+}
+
 namespace {
 
 // The device whose seat is to move, among the match's devices.
@@ -129,6 +162,16 @@ int Mover(OnlineMatch& m) {
 }
 
 rules::TurnStage Stage() { return GameController::_instance->turnStage(); }
+
+// A turn move as the wire carries it, raised past the sender's turn manager (which sends one at a time).
+void Forge(const std::string& move, bool finished) {
+    rooms::RaiseOptions to;
+    to.receivers = rooms::Receivers::All;
+    online::RoomsClient().RaiseEvent(finished ? rooms::TurnManager::kFinalMoveEvent : rooms::TurnManager::kMoveEvent,
+                                     engine::ValueMap{{"turn", MultiplayerController::_instance->turnManager->Turn()},
+                                                      {"move", move}},
+                                     to);
+}
 
 }  // namespace
 
@@ -142,16 +185,15 @@ TEST(TurnProtocol, AForgedMoveFromAnyoneButTheMoverIsDroppedEverywhere) {
     // Another seat's throw, token and time-out; a bot move from a device that is not the master;
     // the mover's impossible values.
     m.h.On(other, [] {
-        MultiplayerController& mc = *MultiplayerController::_instance;
-        mc.turnManager->SendMove("DiceValue_6", false);
-        mc.turnManager->SendMove("Piece_0", false);
-        mc.turnManager->SendMove("TimeOut", true);
+        Forge("DiceValue_6", false);
+        Forge("Piece_0", false);
+        Forge("TimeOut", true);
         online::RoomsClient().Rpc(MultiplayerController::kViewId, "OnDummyPlayerMove", rooms::RpcTarget::All(),
                                   {engine::Value("DiceValue_6"), engine::Value(false)});
     });
     m.h.On(mover, [] {
-        MultiplayerController::_instance->turnManager->SendMove("DiceValue_9", false);
-        MultiplayerController::_instance->turnManager->SendMove("Piece_7", false);
+        Forge("DiceValue_9", false);
+        Forge("Piece_7", false);
     });
     m.h.RunFor(1);
     for (int d : m.devices()) {

@@ -429,7 +429,9 @@ void Client::HandleResult(const Message& m) {
             return;
         }
         default:
-            if (!ok) engine::LogWarning("rooms client: ", Name(op), " refused: ", Name(code), " ", text);
+            if (ok) return;
+            engine::LogWarning("rooms client: ", Name(op), " refused: ", Name(code), " ", text);
+            Notify([&](ClientListener& l) { l.OnRequestRefused(m.requestId(), op, code); });
             return;
     }
 }

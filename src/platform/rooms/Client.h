@@ -94,6 +94,8 @@ public:
     bool SetMaxPlayers(int n) { return SetRoomProperties({{"@maxPlayers", n}}); }
     bool RaiseEvent(int code, const Value& content, const RaiseOptions& options = {});
     bool SetMasterClient(int actor, std::optional<int> expectedCurrentMaster = std::nullopt);
+    // The id of the last request sent; a refusal names it (OnRequestRefused).
+    std::uint32_t LastRequestId() const { return nextId_ - 1; }
 
     // Remote calls: the methods of `registry` answer calls for `viewId`.
     void RegisterView(int viewId, const engine::MethodRegistry* registry);

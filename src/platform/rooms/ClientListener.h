@@ -2,6 +2,7 @@
 // The callbacks of the rooms client; all run inside Client::Service() on the
 // thread that calls it. Override what you need.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     virtual void OnPlayerPropertiesUpdate(int /*actor*/, const ValueMap&) {}
     virtual void OnMasterClientSwitched(int /*newMaster*/) {}
     virtual void OnEvent(int /*code*/, const Value& /*content*/, int /*sender*/) {}
+    // The server refused request `requestId` (Client::LastRequestId() after the
+    // call that sent it); a refused update or event reached nobody.
+    virtual void OnRequestRefused(std::uint32_t /*requestId*/, MsgType, ResultCode) {}
     // At the end of every Service() call (the turn manager's clock uses it).
     virtual void OnService() {}
 };

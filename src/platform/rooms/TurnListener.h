@@ -13,6 +13,8 @@ public:
     virtual void OnPlayerMove(int /*actor*/, int /*turn*/, const std::string& /*move*/) {}
     virtual void OnPlayerFinished(int /*actor*/, int /*turn*/, const std::string& /*move*/) {}
     virtual void OnTurnTimeEnds(int /*turn*/) {}
+    // The server refused this device's move for good: no device handles it.
+    virtual void OnMoveRefused(const std::string& /*move*/, bool /*finished*/) {}
 };
 
 }  // namespace rooms

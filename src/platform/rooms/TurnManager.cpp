@@ -19,7 +19,8 @@ int TurnManager::IntProperty(const std::string& key) const {
 int TurnManager::Turn() const { return IntProperty("Turn"); }
 
 void TurnManager::BeginTurn() {
-    client_.SetRoomProperties({{"Turn", Turn() + 1}, {"TStart", client_.ServerTimestamp()}});
+    outbox_.push_back({});
+    SendFront();
 }
 
 bool TurnManager::IsFinishedByMe() const {
@@ -27,23 +28,88 @@ bool TurnManager::IsFinishedByMe() const {
     return client_.RoomProperties().count(key) != 0 && IntProperty(key) == Turn();
 }
 
+bool TurnManager::MoveOnItsWay() const {
+    for (const Outgoing& o : outbox_)
+        if (o.isMove()) return true;
+    return false;
+}
+
 void TurnManager::SendMove(const std::string& move, bool finished) {
     if (IsFinishedByMe()) {
         engine::LogInfo("Can't SendMove. Turn is finished by this player.");
         return;
     }
-    int turn = Turn();
-    if (finished) client_.SetRoomProperties({{"FToA" + std::to_string(client_.LocalActor()), turn}});
-    Value content = ValueMap{{"turn", turn}, {"move", move}};
-    int code = finished ? kFinalMoveEvent : kMoveEvent;
-    RaiseOptions options;
-    options.cache = CachePolicy::AddToRoomCache;
-    client_.RaiseEvent(code, content, options);
-    HandleMove(code, content, client_.LocalActor());
+    if (MoveOnItsWay()) {
+        engine::LogInfo("turn manager: a move of this player is on its way; \"", move, "\" not sent");
+        return;
+    }
+    Outgoing o;
+    o.code = finished ? kFinalMoveEvent : kMoveEvent;
+    o.move = move;
+    outbox_.push_back(std::move(o));
+    SendFront();
+}
+
+// Sends the oldest operation unless it is on the wire already; what it names
+// (the turn number, the turn's start) is taken when it is first sent, after
+// everything before it has been relayed.
+void TurnManager::SendFront() {
+    while (!outbox_.empty()) {
+        Outgoing& o = outbox_.front();
+        if (o.request != 0 && !o.resend) return;
+        bool sent;
+        if (!o.isMove()) {
+            if (o.props.empty()) o.props = {{"Turn", Turn() + 1}, {"TStart", client_.ServerTimestamp()}};
+            sent = client_.SetRoomProperties(o.props);
+        } else {
+            if (o.turn < 0) o.turn = Turn();
+            // Once: sent again, it would take the place the refused event waits for.
+            if (o.code == kFinalMoveEvent && o.request == 0)
+                client_.SetRoomProperties({{"FToA" + std::to_string(client_.LocalActor()), o.turn}});
+            RaiseOptions options;
+            options.receivers = Receivers::All;
+            options.cache = CachePolicy::AddToRoomCache;
+            sent = client_.RaiseEvent(o.code, o.content(), options);
+        }
+        o.resend = false;
+        if (sent) {
+            o.request = client_.LastRequestId();
+            return;
+        }
+        engine::LogInfo("turn manager: not in the room; ", o.isMove() ? "move \"" + o.move + "\"" : "a new turn",
+                        " not sent");
+        outbox_.pop_front();
+    }
+}
+
+void TurnManager::OnRequestRefused(std::uint32_t requestId, MsgType, ResultCode code) {
+    if (outbox_.empty() || outbox_.front().request != requestId) return;
+    Outgoing& o = outbox_.front();
+    if (code == ResultCode::RateLimited) {
+        o.resend = true;
+        o.resendAt = client_.ServerTimestamp() + kResendMs;
+        return;
+    }
+    if (o.isMove()) {
+        const std::string move = o.move;
+        const bool finished = o.code == kFinalMoveEvent;
+        engine::LogWarning("turn manager: the server refused move \"", move.substr(0, 32), "\": ", Name(code));
+        outbox_.pop_front();
+        listener_.OnMoveRefused(move, finished);
+    } else {
+        engine::LogWarning("turn manager: the server refused a new turn: ", Name(code));
+        outbox_.pop_front();
+    }
+    SendFront();
 }
 
 void TurnManager::OnEvent(int code, const Value& content, int sender) {
-    if (code == kMoveEvent || code == kFinalMoveEvent) HandleMove(code, content, sender);
+    if (code != kMoveEvent && code != kFinalMoveEvent) return;
+    const bool ours = sender == client_.LocalActor() && !outbox_.empty() && outbox_.front().request != 0 &&
+                      outbox_.front().code == code && outbox_.front().content() == content;
+    if (ours) outbox_.pop_front();  // in its place in the room's order, as every device has it
+    HandleMove(code, content, sender);
+    if (ours) SendFront();
 }
 
 void TurnManager::HandleMove(int code, const Value& content, int sender) {
@@ -59,7 +125,11 @@ void TurnManager::HandleMove(int code, const Value& content, int sender) {
         listener_.OnPlayerMove(sender, turn, move);
         return;
     }
-    if (turn != Turn()) return;  // a final move of another turn
+    if (turn != Turn()) {
+        engine::LogInfo("turn manager: final move \"", move, "\" of turn ", turn, " from actor ", sender,
+                        " dropped in turn ", Turn());
+        return;
+    }
     finished_.insert(sender);
     listener_.OnPlayerFinished(sender, turn, move);
     if (turn > 0 && static_cast<int>(finished_.size()) == client_.PlayerCount()) listener_.OnTurnCompleted(turn);
@@ -67,11 +137,20 @@ void TurnManager::HandleMove(int code, const Value& content, int sender) {
 
 void TurnManager::OnRoomPropertiesUpdate(const ValueMap& changed) {
     if (!changed.count("Turn")) return;
+    const bool ours = !outbox_.empty() && !outbox_.front().isMove() && outbox_.front().request != 0 &&
+                      changed.count("TStart") && changed.at("Turn") == outbox_.front().props.at("Turn") &&
+                      changed.at("TStart") == outbox_.front().props.at("TStart");
+    if (ours) outbox_.pop_front();
     finished_.clear();
     listener_.OnTurnBegins(Turn());
+    if (ours) SendFront();
 }
 
 void TurnManager::OnService() {
+    if (!outbox_.empty() && outbox_.front().resend &&
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(client_.ServerTimestamp()) -
+                                  static_cast<std::uint32_t>(outbox_.front().resendAt)) >= 0)
+        SendFront();
     int turn = Turn();
     if (turn <= 0 || turn == timeEndReported_ || !client_.RoomProperties().count("TStart")) return;
     auto start = static_cast<std::uint32_t>(IntProperty("TStart"));

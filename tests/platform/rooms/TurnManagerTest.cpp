@@ -52,31 +52,51 @@ TEST_F(Turns, BeginTurnRaisesTheTurnForEveryoneTheSenderIncluded) {
     EXPECT_NEAR(start, bed.service.context().ServerTime() - 50, 40);
 }
 
-TEST_F(Turns, MovesAreHandledAtOnceBySenderAndInOrderByOthers) {
+TEST_F(Turns, MovesAreHandledWhenRelayedByEveryDeviceTheSenderIncluded) {
     tm[0]->BeginTurn();
     bed.RunFor(50);
     for (auto& b : boards) b.Take();
     tm[0]->SendMove("DiceValue_6", false);
-    EXPECT_EQ(boards[0].Take(), (std::vector<std::string>{"move 1 1 DiceValue_6"}));
+    EXPECT_TRUE(boards[0].seen.empty());  // not before the server has placed it in the room's order
+    EXPECT_TRUE(tm[0]->MoveOnItsWay());
+    {
+        // One move on its way at a time: a second tap sends nothing.
+        engine::LogCapture log;
+        tm[0]->SendMove("Piece_1", false);
+        EXPECT_TRUE(log.Contains("\"Piece_1\" not sent"));
+    }
+    bed.RunFor(50);
+    EXPECT_FALSE(tm[0]->MoveOnItsWay());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(boards[i].Take(), (std::vector<std::string>{"move 1 1 DiceValue_6"})) << i;
     tm[0]->SendMove("Piece_2", false);
+    bed.RunFor(50);
     tm[0]->SendMove("Finished", true);
     EXPECT_TRUE(tm[0]->IsFinishedByMe());
-    EXPECT_EQ(boards[0].Take(), (std::vector<std::string>{"move 1 1 Piece_2", "finished 1 1 Finished"}));
     bed.RunFor(50);
-    EXPECT_TRUE(boards[0].seen.empty());  // no echo
-    EXPECT_EQ(boards[1].Take(),
-              (std::vector<std::string>{"move 1 1 DiceValue_6", "move 1 1 Piece_2", "finished 1 1 Finished"}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(boards[i].Take(), (std::vector<std::string>{"move 1 1 Piece_2", "finished 1 1 Finished"})) << i;
 
     // After its final move a player's moves are dropped until the turn changes.
     engine::LogCapture log;
     tm[0]->SendMove("DiceValue_3", false);
     EXPECT_TRUE(log.Contains("Can't SendMove. Turn is finished by this player."));
-    EXPECT_TRUE(boards[0].seen.empty());
+    bed.RunFor(50);
+    EXPECT_TRUE(boards[1].seen.empty());
     // A final move of another turn number is dropped; a plain one goes through.
     bed.client("b").RaiseEvent(2, ValueMap{{"turn", 7}, {"move", "Finished"}});
     bed.client("b").RaiseEvent(1, ValueMap{{"turn", 7}, {"move", "DiceValue_1"}});
     bed.RunFor(50);
     EXPECT_EQ(boards[0].Take(), (std::vector<std::string>{"move 2 7 DiceValue_1"}));
+}
+
+TEST_F(Turns, AMoveRightAfterANewTurnWaitsForItsRelayAndCarriesTheNewNumber) {
+    tm[0]->BeginTurn();
+    tm[0]->SendMove("DiceValue_2", false);
+    tm[0]->BeginTurn();  // waits behind the move
+    EXPECT_EQ(tm[0]->Turn(), 1);
+    bed.RunFor(100);
+    EXPECT_EQ(boards[1].Take(), (std::vector<std::string>{"begins 1", "move 1 1 DiceValue_2", "begins 2"}));
+    EXPECT_EQ(tm[0]->Turn(), 2);
 }
 
 TEST_F(Turns, ATurnCompletesWhenEveryActivePlayerHasFinishedIt) {
@@ -88,8 +108,8 @@ TEST_F(Turns, ATurnCompletesWhenEveryActivePlayerHasFinishedIt) {
     bed.RunFor(50);
     EXPECT_EQ(boards[2].Take(), (std::vector<std::string>{"finished 1 1 Finished", "finished 2 1 Winner"}));
     tm[2]->SendMove("TimeOut", true);
-    EXPECT_EQ(boards[2].Take(), (std::vector<std::string>{"finished 3 1 TimeOut", "completed 1"}));
     bed.RunFor(50);
+    EXPECT_EQ(boards[2].Take(), (std::vector<std::string>{"finished 3 1 TimeOut", "completed 1"}));
     EXPECT_EQ(boards[0].Take(), (std::vector<std::string>{"finished 1 1 Finished", "finished 2 1 Winner",
                                                           "finished 3 1 TimeOut", "completed 1"}));
     // A new turn clears the finished set; completion needs everyone again.
@@ -109,7 +129,7 @@ TEST_F(Turns, ATurnCompletesWhenEveryActivePlayerHasFinishedIt) {
     tm[0]->SendMove("Finished", true);
     tm[1]->SendMove("Finished", true);
     bed.RunFor(50);
-    EXPECT_EQ(boards[1].Take(), (std::vector<std::string>{"finished 2 3 Finished", "finished 1 3 Finished", "completed 3"}));
+    EXPECT_EQ(boards[1].Take(), (std::vector<std::string>{"finished 1 3 Finished", "finished 2 3 Finished", "completed 3"}));
 }
 
 TEST_F(Turns, TheTurnTimeEndsOnceAfterTheDuration) {
@@ -129,6 +149,7 @@ TEST_F(Turns, ARejoinedPlayerGetsTheMovesOfTheMatchAgainThroughTheSameHandlers) 
     tm[0]->BeginTurn();
     bed.RunFor(50);
     tm[0]->SendMove("DiceValue_4", false);
+    bed.RunFor(50);
     tm[0]->SendMove("Finished", true);
     bed.RunFor(50);
     bed.client("c").Disconnect();
@@ -137,4 +158,62 @@ TEST_F(Turns, ARejoinedPlayerGetsTheMovesOfTheMatchAgainThroughTheSameHandlers) 
     bed.client("c").ReconnectAndRejoin();
     ASSERT_TRUE(bed.RunUntil([&] { return bed.client("c").InRoom(); }));
     EXPECT_EQ(boards[2].Take(), (std::vector<std::string>{"move 1 1 DiceValue_4", "finished 1 1 Finished"}));
+}
+
+namespace {
+// Three players on a server that takes few messages: enough to join, then a
+// second a connection.
+class ThrottledTurns : public ::testing::Test {
+protected:
+    static ServiceOptions Throttled() {
+        ServiceOptions o = RoomsTestbed::DefaultOptions();
+        o.messagesPerSecond = 1;
+        o.messageBurst = 12;
+        return o;
+    }
+    void SetUp() override {
+        for (auto n : names) bed.Add(n);
+        bed.FillRoom({names[0], names[1]}, "T", 2, 30000);
+        for (int i = 0; i < 2; ++i) tm[i] = std::make_unique<TurnManager>(bed.client(names[i]), boards[i]);
+    }
+    // Spends what the sender's connection may still send.
+    void Exhaust(const char* name) {
+        for (int k = 0; k < 12; ++k) bed.client(name).SetRoomProperties({{"x", k}});
+        bed.RunFor(20);
+    }
+    const char* names[2] = {"a", "b"};
+    RoomsTestbed bed{Throttled()};
+    Board boards[2];
+    std::unique_ptr<TurnManager> tm[2];
+};
+}  // namespace
+
+TEST_F(ThrottledTurns, ATurnAndAMoveRefusedForTheRateGoAgainAndReachEveryDeviceOnce) {
+    Exhaust("a");
+    tm[0]->BeginTurn();
+    tm[0]->SendMove("DiceValue_5", false);
+    bed.RunFor(200);
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(boards[i].seen.empty()) << i;  // refused: handled nowhere
+    EXPECT_TRUE(tm[0]->MoveOnItsWay());
+    ASSERT_TRUE(bed.RunUntil([&] { return !tm[0]->MoveOnItsWay(); }, 5000));
+    bed.RunFor(50);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(boards[i].Take(), (std::vector<std::string>{"begins 1", "move 1 1 DiceValue_5"})) << i;
+    EXPECT_EQ(tm[1]->Turn(), 1);
+}
+
+TEST_F(ThrottledTurns, AMoveRefusedForGoodIsHandledNowhereAndReported) {
+    struct Refusals : Board {
+        std::vector<std::string> refused;
+        void OnMoveRefused(const std::string& m, bool finished) override {
+            refused.push_back(m.substr(0, 8) + (finished ? " final" : ""));
+        }
+    } sender;
+    TurnManager tmA(bed.client("a"), sender);
+    tmA.SendMove("TimeOut" + std::string(kMaxString - 8, ' '), true);  // a text the wire takes, an event past its limit
+    ASSERT_TRUE(bed.RunUntil([&] { return !sender.refused.empty(); }, 5000));
+    EXPECT_EQ(sender.refused, (std::vector<std::string>{"TimeOut  final"}));
+    EXPECT_TRUE(sender.seen.empty());
+    EXPECT_TRUE(boards[1].seen.empty());
+    EXPECT_FALSE(tmA.MoveOnItsWay());
 }
