@@ -39,16 +39,18 @@ GameObject* Row(GameObject* options, const std::string& name, const std::string&
 
 GameObject* CoinsPanel::Build(GameObject* parent) {
     GameObject* panel = SceneKit::Layer("MoreCoinsScreen", parent, true);
+    // The controller sizes the card to its shown rows; all above them hangs from its top.
     GameObject* card = SceneKit::Make("Card", panel, {}, {860, 900});
     SceneKit::Picture(card, "Panel");
-    SceneKit::Label(card, "Title", "FREE COINS", 60, {0, 360}, {700, 100}, SceneKit::kInk);
-    Icon(SceneKit::Make("Coins", card, {0, 230}, {140, 140}), "Icon_Coin", {}, 140);
-    GameObject* back = SceneKit::Button("BackButton", card, {360, 390}, {100, 100}, "Button_Round_Red", "",
+    SceneKit::Label(card, "Title", "FREE COINS", 60, {0, -90}, {700, 100}, SceneKit::kInk);
+    Icon(SceneKit::Make("Coins", card, {0, -220}, {140, 140}), "Icon_Coin", {}, 140);
+    GameObject* back = SceneKit::Button("BackButton", card, {360, -60}, {100, 100}, "Button_Round_Red", "",
                                        Handler(&ButtonController::OnMoreCoinsBackClicked));
     Icon(back, "Icon_Close", {0, 3}, 50);
 
-    GameObject* space = SceneKit::Make("Space", card, {0, 120}, {0, 0});
+    GameObject* space = SceneKit::Make("Space", card, {0, -330}, {0, 0});
     space->transform().localScale = {kRowScale, kRowScale, 1};
+    for (GameObject* top : card->children()) top->transform().anchorMin = top->transform().anchorMax = {0.5f, 1};
     // The list grows down from its top as rows show.
     GameObject* frame = SceneKit::Make("Frame", space, {}, {kRowWidth, 0});
     frame->transform().pivot = {0.5f, 1};

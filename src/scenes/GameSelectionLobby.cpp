@@ -43,8 +43,11 @@ void Row(GameObject* content, int n) {
 GameObject* LowCoinPopup(GameObject* screen) {
     GameObject* popup = SceneKit::Popup("LowCoinScreens", screen, {760, 460}, "No Enough Coins");
     Icon(popup->Find("Frame"), "coin", "Icon_Coin", {0, 20}, 140);
-    SceneKit::Button("OkButton", popup->Find("Frame"), {0, -150}, {240, 100}, "Button_Green", "OK",
+    SceneKit::Button("OkButton", popup->Find("Frame"), {-170, -150}, {240, 100}, "Button_Gray", "OK",
                      Handler(&ButtonController::OnBackButtonClicked));
+    // Opens the coins panel over this popup; closing the panel closes both.
+    SceneKit::Button("MoreCoinsButton", popup->Find("Frame"), {130, -150}, {380, 100}, "Button_Green", "FREE COINS",
+                     Handler(&ButtonController::OnMoreCoinsClicked));
     popup->SetActive(false);
     return popup;
 }
@@ -107,9 +110,6 @@ void BuildLobbyScreen(GameObject* canvas, GameSelectionController& selection) {
     SceneKit::Button("CloseButton", frame, {420, 640}, {100, 100}, "Button_Round_Red", "",
                      Handler(&ButtonController::OnBackButtonClicked));
     Icon(frame->Find("CloseButton"), "icon", "Icon_Close", {}, 50);
-    SceneKit::Button("MoreCoinsButton", frame, {-420, 640}, {100, 100}, "Button_Round_Yellow", "",
-                     Handler(&ButtonController::OnMoreCoinsClicked));
-    Icon(frame->Find("MoreCoinsButton"), "icon", "Icon_Coin", {}, 60);
 
     // The frame drawn at this scale, so that the controller's width for it, 4.75 times the
     // text and the icon, shows as wide as they are.
@@ -118,6 +118,12 @@ void BuildLobbyScreen(GameObject* canvas, GameSelectionController& selection) {
     GameObject* ring = SceneKit::Make("ring", coins, {}, {400 / kRingScale, 84 / kRingScale});
     ring->transform().localScale = {kRingScale, kRingScale, 1};
     SceneKit::Picture(ring, "Panel_Dark")->raycastTarget = false;
+    // The way to more coins, at the ring's right end as the balance widens it.
+    GameObject* more = SceneKit::Button("MoreCoinsButton", ring, {44 / kRingScale, 0}, {84, 84}, "Button_Round_Yellow",
+                                        "", Handler(&ButtonController::OnMoreCoinsClicked));
+    more->transform().anchorMin = more->transform().anchorMax = {1, 0.5f};
+    more->transform().localScale = {1 / kRingScale, 1 / kRingScale, 1};
+    Icon(more, "icon", "Icon_Plus", {}, 48);
     Icon(coins, "img", "Icon_Coin", {-100, 0}, 56);
     SceneKit::Label(coins, "coins", "0", 44, {30, 0}, {240, 70});
 

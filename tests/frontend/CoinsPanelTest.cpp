@@ -70,6 +70,35 @@ TEST_F(CoinsPanel, RowsFollowTheSwitchesAndSetTheFrameHeight) {
     }
 }
 
+// Hidden rows leave no band: the card ends the same margin below whatever
+// shows lowest, and shrinks with each row hidden.
+TEST_F(CoinsPanel, TheCardEndsUnderItsLowestShownRow) {
+    OpenIntro();
+    IntroController::_instance->ShowMoreCoinsScreen();
+    Settle();
+    engine::GameObject& card = *InPanel("Card");
+    engine::GameObject& invite = *InPanel(kFrame + "/InviteOption");
+    struct Case {
+        int video;
+        bool invite;
+    };
+    const Case cases[] = {{1, true}, {0, true}, {1, false}, {0, false}};
+    float lastHeight = 1e9f, gap = -1;
+    for (const Case& c : cases) {
+        Record().isCoinsOnVideo = c.video;
+        invite.SetActive(c.invite);
+        IntroController::_instance->UpdateMoreCoinsScreen();
+        engine::GameObject& lowest = c.invite ? invite : c.video == 1 ? *InPanel(kRows + "option9") : *InPanel(kFrame);
+        const float below = lowest.transform().WorldRect().min().y - card.transform().WorldRect().min().y;
+        if (gap < 0) gap = below;
+        EXPECT_NEAR(below, gap, 0.5f) << c.video << c.invite;
+        const float height = card.transform().sizeDelta.y;
+        EXPECT_LT(height, lastHeight) << c.video << c.invite;
+        lastHeight = height;
+    }
+    EXPECT_GT(gap, 0);
+}
+
 TEST_F(CoinsPanel, InvitesSwitchedOffHideTheInviteRow) {
     OpenIntro();
     IntroController::_instance->ShowMoreCoinsScreen();
@@ -176,6 +205,35 @@ TEST_F(CoinsPanel, TheSelectionScenesPanelAndRewardPopupCloseIntoTheLobby) {
     Settle();
     EXPECT_EQ(GameObj::screenName, "SelectLobbyScreen");
     EXPECT_FALSE(selection.moreCoinsScreen->activeSelf());
+}
+
+// The lobby's two ways to more coins: the button at the balance, and the
+// not-enough-coins popup's, whose panel closes both.
+TEST_F(CoinsPanel, TheLobbysCoinsButtonsOpenThePanel) {
+    const std::string lobby = "Canvas/SelectLobbyScreen/";
+    Boot();
+    Open("GameSelection");
+    prefs::PlayerPrefs::SetString("UserCoins", "3000");
+    Tap("Canvas/ModeButtons/OnlineMode");
+    Tap("Canvas/OnlineModeScreen/PlayOnlineButton");
+    Settle();
+    engine::GameObject& lowCoins = *GameSelectionController::_instance->selectLobbyScreen->Find("LowCoinScreens");
+    for (bool fromLowCoins : {false, true}) {
+        if (fromLowCoins) {
+            Tap(lobby + "ScrollView/Viewport/Content/lobby5");
+            Settle();
+            ASSERT_EQ(GameObj::screenName, "NoEnoughCoinScreen");
+            Tap(lobby + "LowCoinScreens/Frame/MoreCoinsButton");
+        } else {
+            Tap(lobby + "availableCoins/ring/MoreCoinsButton");
+        }
+        Settle();
+        EXPECT_EQ(GameObj::screenName, "MoreCoinsScreen") << fromLowCoins;
+        Back();
+        Settle();
+        EXPECT_EQ(GameObj::screenName, "SelectLobbyScreen") << fromLowCoins;
+        EXPECT_FALSE(lowCoins.activeSelf()) << fromLowCoins;
+    }
 }
 
 }  // namespace

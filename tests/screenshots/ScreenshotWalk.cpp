@@ -18,6 +18,7 @@
 #include "fixtures/FingerDrag.h"
 #include "fixtures/MatchServices.h"
 #include "fixtures/ScratchFolder.h"
+#include "frontend/GameSelectionController.h"
 #include "frontend/IntroController.h"
 #include "engine/SceneManager.h"
 #include "host/HeadlessHost.h"
@@ -29,6 +30,7 @@
 #include "scenes/SceneRegistry.h"
 #include "sdk/AdNetwork.h"
 #include "services/DummyAssetsController.h"
+#include "services/ThirdPartyController.h"
 #include "ui/InputField.h"
 #include "online/StartedTableFixture.h"
 #include "screenshots/Camera.h"
@@ -334,6 +336,43 @@ TEST(Screenshots, OnlineLobby) {
     walk.camera->Shoot("selection-online-lobby");
     walk.Tap("Canvas/SelectLobbyScreen/ScrollView/Viewport/Content/lobby5");
     walk.camera->Shoot("selection-online-lobby-low-coins");
+}
+
+// The coins panels with every row and the invite, and the reward popups over
+// them: the intro's, then the lobby's from its coins button and from the
+// not-enough-coins popup.
+TEST(Screenshots, CoinsPanels) {
+    MenuWalk walk(1080, 1920);
+    walk.ToTheIntro();
+    walk.WaitFor("IntroScreen");
+    ThirdPartyController& settings = *ThirdPartyController::_instance;
+    settings.isCoinsOnVideo = 1;
+    settings.isFbInviteOn = 1;
+    settings.appRequestReward = 500;
+    settings.appRequestCountLimit = 5;
+    walk.Tap("Canvas/CoinsCorner/MoreCoinsButton");
+    walk.camera->Shoot("intro-coins-panel-invite");
+    IntroController::_instance->ShowRewardSuccessfulPopup(100, 200);
+    walk.host.RunFor(1);
+    walk.camera->Shoot("intro-reward-popup");
+    walk.Back();
+    walk.Back();
+
+    walk.Tap("Canvas/Menu/PlayButton");
+    walk.WaitFor("GameSelection");
+    walk.Tap("Canvas/ModeButtons/OnlineMode");
+    prefs::PlayerPrefs::SetString("UserCoins", "3000");
+    walk.Tap("Canvas/OnlineModeScreen/PlayOnlineButton");
+    walk.Tap("Canvas/SelectLobbyScreen/availableCoins/ring/MoreCoinsButton");
+    walk.camera->Shoot("selection-coins-panel");
+    GameSelectionController::_instance->ShowRewardSuccessfulPopup(100, 200);
+    walk.host.RunFor(1);
+    walk.camera->Shoot("selection-reward-popup");
+    walk.Back();
+    walk.Back();
+    walk.Tap("Canvas/SelectLobbyScreen/ScrollView/Viewport/Content/lobby5");
+    walk.Tap("Canvas/SelectLobbyScreen/LowCoinScreens/Frame/MoreCoinsButton");
+    walk.camera->Shoot("selection-low-coins-panel");
 }
 
 // A private room's create screen with its drawn code, and the join screen
