@@ -98,7 +98,9 @@ void MultiplayerController::StartAddingDummyPlayers() {
     client.SetMaxPlayers(GameObj::numOfPlayers - BotSeats() - 1);
     AddDummyPlayerToRoomProperties(GetRandomDummyPlayers());
     dummyPlayerCount += 1;
-    if (static_cast<int>(playerList.size()) >= GameObj::numOfPlayers) isWaiting = false;
+    // The table is whole with the players still in the room and the bots: the record kept for a
+    // player who left takes no seat, so counting records would stop the search short of a table.
+    if (client.PlayerCount() + BotSeats() >= GameObj::numOfPlayers) isWaiting = false;
 }
 
 void MultiplayerController::AddDummyPlayerToRoomProperties(const PlayerDataStruct& _player) {

@@ -93,6 +93,7 @@ int PlayToTheEnd(OnlineMatch& m, double limitSeconds, bool roomChecked = true) {
 TEST(TurnProtocol, FourDevicesPlayAMatchToTheResultsByTaps) {
     OnlineMatch m(4, 3);
     ASSERT_TRUE(m.Start({0, 1, 2, 3}, 4));
+    const std::string roomName = m.RoomName(0);
     // Close to the end, so that the match is short: two tokens home and two on the way.
     Places near;
     for (int actor = 1; actor <= 4; ++actor) near[actor] = {56, 56, 47, 50};
@@ -100,6 +101,18 @@ TEST(TurnProtocol, FourDevicesPlayAMatchToTheResultsByTaps) {
     const int moves = PlayToTheEnd(m, 900);
     ASSERT_TRUE(m.AllOver()) << moves << " moves";
     EXPECT_GT(moves, 8);
+    // A device whose seat has finished takes no more turns: nothing from it follows its "Winner" (the
+    // harness taps every die a device offers, so a throw it drew would be there).
+    const auto room = m.h.service().Inspect(NetworkManager::kAppId, NetworkManager::kGameVersion, roomName);
+    ASSERT_TRUE(room);
+    std::set<int> finished;
+    for (const rooms::CachedEvent& e : room->cache) {
+        if (e.code != rooms::TurnManager::kMoveEvent && e.code != rooms::TurnManager::kFinalMoveEvent) continue;
+        const std::string move = e.content.asMap().at("move").asString();
+        EXPECT_FALSE(finished.count(e.sender)) << "actor " << e.sender << " sent \"" << move << "\" after its finish";
+        if (move == "Winner") finished.insert(e.sender);
+    }
+    EXPECT_EQ(finished.size(), 3u);
     // Each device shows its own place; the three finishers are paid their place's prize once.
     std::set<std::string> titles;
     for (int d : m.devices()) {
