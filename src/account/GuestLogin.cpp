@@ -33,6 +33,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 engine::GameObject* GuestLogin::Child(const char* name) const { return ProfilePages::Part(&gameObject(), name); }
 
 void GuestLogin::Start() {
+    CheckForRemoveIcon();
+    CheckForFbEnabled();
     if (_warning != nullptr) _warning->SetActive(false);
     if (Utility::_obj != nullptr) ProfilePages::ShowPicture(Child("userProfilePic"), Utility::_obj->userPic);
 }
@@ -49,9 +51,11 @@ void GuestLogin::ShowGuestLoginScreen() {
 
 void GuestLogin::HideGuestLoginScreen() {
     const std::string inner = Utility::_obj != nullptr ? Utility::_obj->currentScreen : "";
-    if (inner == "GuestPhotoEditScreen") {
+    if (inner == "GuestAvatarScreen" || inner == "GuestExternalImageScreen" || inner == "GuestPhotoEditScreen") {
         canSwipe = true;
-        HidePhotoEditScreen();
+        if (inner == "GuestAvatarScreen") HideAvatarScreen();
+        if (inner == "GuestExternalImageScreen") HideExternalImageScreen();
+        if (inner == "GuestPhotoEditScreen") HidePhotoEditScreen();
         return;
     }
     canSwipe = false;

@@ -7,11 +7,14 @@
 // foreground and closes the container.
 //
 // Inner screens (Utility::currentScreen): "GuestLoginScreen" on the name
-// page, "GuestPhotoEditScreen" on the photo page; the screen name stays
+// page, "GuestPhotoEditScreen" on the photo page, "GuestAvatarScreen" and
+// "GuestExternalImageScreen" while its avatar grid or picture preview is open
+// (GuestLoginPhotos.cpp, PhotoPage.h); the screen name stays
 // "GuestLoginScreen" while it is open and is "RegisterScreen" once it closes.
 
 #include <string>
 
+#include "account/PhotoPage.h"
 #include "engine/Behaviour.h"
 #include "media/Sprite.h"
 
@@ -22,7 +25,7 @@ namespace ui {
 class InputField;
 }
 
-class GuestLogin : public engine::Behaviour {
+class GuestLogin : public engine::Behaviour, public PhotoPageTwin<GuestLogin> {
 public:
     static inline thread_local GuestLogin* _obj = nullptr;
 
@@ -39,6 +42,9 @@ public:
     engine::GameObject* _error = nullptr;    // fewer than 3 letters
     ui::InputField* _enteredName = nullptr;
     engine::GameObject* backBtn = nullptr;
+    // The photo page: PhotoPageTwin's fields. PhotoEdit is "PhotoOption",
+    // whose header's fourth child is the grid's panel and fifth
+    // ExternalImageScreen.
 
     void Awake() override { _obj = this; }
     void Start() override;
@@ -58,6 +64,10 @@ public:
     // and back.
     void ShowPhotoEditScreen();
     void HidePhotoEditScreen();
+    // "removepic" takes presses exactly while a picture is chosen.
+    void CheckForRemoveIcon();
+    // The guest screen's own picture.
+    void UpdateProfilePic(const media::SpritePtr& picture);
 
     // The name a check stores: `str` with the first forbidden word that
     // occurs in it replaced by its paired word, or "???" after three or more

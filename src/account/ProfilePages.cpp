@@ -3,7 +3,10 @@
 #include <deque>
 
 #include "engine/GameObject.h"
+#include "match/state/Utility.h"
 #include "tween/Tweens.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 
 namespace {
@@ -35,8 +38,22 @@ engine::GameObject* ProfilePages::Part(const engine::GameObject* screen, std::st
 }
 
 void ProfilePages::ShowPicture(engine::GameObject* holder, const std::shared_ptr<media::Texture>& picture) {
+    if (picture) ShowPicture(holder, std::make_shared<media::Sprite>("userPic", picture));
+}
+
+void ProfilePages::ShowPicture(engine::GameObject* holder, const media::SpritePtr& picture) {
     if (holder == nullptr || holder->childCount() == 0 || !picture) return;
-    SetSprite(holder->GetChild(0), std::make_shared<media::Sprite>("userPic", picture));
+    auto* image = holder->GetChild(0)->GetComponent<ui::Image>();
+    if (image == nullptr) return;
+    image->sprite = picture;
+    const bool standIn = Utility::_obj != nullptr && picture->texture() == Utility::_obj->noPhotoSelected;
+    image->color = standIn ? kDefaultPictureTint : engine::Color::White();
+}
+
+void ProfilePages::SetPressable(engine::GameObject* button, bool pressable) {
+    if (button == nullptr) return;
+    if (auto* control = button->GetComponent<ui::Button>()) control->interactable = pressable;
+    if (auto* group = button->GetComponent<ui::CanvasGroup>()) group->alpha = pressable ? 1.0f : 0.45f;
 }
 
 void ProfilePages::ShowDots(engine::GameObject* pagination, int page, const media::SpritePtr& active,

@@ -16,7 +16,6 @@
 #include "services/InternetChecker.h"
 #include "services/ThirdPartyController.h"
 #include "tween/Tweens.h"
-#include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
@@ -68,6 +67,7 @@ void UserProfile::Start() {
         SetSwipeDetector(DetailProfile, false);
         if (auto* group = DetailProfile->GetComponent<ui::CanvasGroup>()) group->alpha = 0;
     }
+    AdjustAvatarScrollArea();
     PreviewSelectedCountry();
 }
 
@@ -97,11 +97,11 @@ void UserProfile::UpdateUserDetails() {
     GameObject* header = PhotoEdit != nullptr ? PhotoEdit->GetChild(0) : nullptr;
     GameObject* status = ProfilePages::Part(header, "photoStatus");
     if (ui::Text* text = TextOf(status)) sdk::Localisation::Bind(*text, photo ? "Blank" : "No Photo Selected");
-    if (auto* remove = Detail("removepic") ? Detail("removepic")->GetComponent<ui::Button>() : nullptr)
-        remove->interactable = photo;
+    ProfilePages::SetPressable(Detail("removepic"), photo);
     if (utility != nullptr && utility->userPic) {
         if (UserPicture != nullptr) UserPicture->sprite = std::make_shared<media::Sprite>("userPic", utility->userPic);
         ProfilePages::ShowPicture(Detail("userProfilePic"), utility->userPic);
+        ProfilePages::ShowPicture(Detail("photo_options/photoPic"), utility->userPic);
         ProfilePages::ShowPicture(ProfilePages::Part(header, "userProfilePic"), utility->userPic);
     }
     const bool balance = !PlayerPrefs::GetString("UserCoins").empty();
@@ -124,6 +124,7 @@ void UserProfile::UpdateUserDetails() {
     if (GameObject* offline = ChildOf(winLose, 3)) offline->SetActive(!InternetChecker::isConnectInternet());
     if (ui::Text* login = TextOf(ChildOf(Detail("fbLoginStatus"), 0)))
         sdk::Localisation::Bind(*login, PlayerPrefs::GetInt("ISFBLOGIN") == 1 ? "Logout" : "Login");
+    CheckFbPhotoAssign();
     sdk::Localisation::LocalizeAll();
 }
 
@@ -138,11 +139,13 @@ void UserProfile::PreviewSelectedCountry() {
 
 void UserProfile::ShowDetailedProfile() {
     if (DetailProfile == nullptr || isTweening_) return;
+    CheckForFbEnabled();
     if (Utility::_obj != nullptr) Utility::_obj->currentScreen = "DetailProfileScreen";
     GameObj::screenName = "DetailProfileScreen";
     if (InputBox::_obj != nullptr) InputBox::_obj->HideDetailWarnings();
     _currentPage = 0;
     canSwipe = true;
+    CheckFbPhotoAssign();
     GameObject* namePage = Detail("language_country");
     GameObject* photoPage = Detail("photo_options");
     if (namePage != nullptr) namePage->transform().anchoredPosition.x = 0;

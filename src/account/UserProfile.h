@@ -8,10 +8,13 @@
 // generated guest name and nothing else.
 //
 // Screen names: "DetailProfileScreen" while the detailed profile is open
-// (also while it closes), "PhotoEditScreen" on its photo page.
+// (also while it closes), "PhotoEditScreen" on its photo page,
+// "AvatarScreen" and "ExternalImageScreen" while its avatar grid or picture
+// preview is open over that page (UserProfilePhotos.cpp, PhotoPage.h).
 
 #include <string>
 
+#include "account/PhotoPage.h"
 #include "engine/Behaviour.h"
 #include "media/Sprite.h"
 
@@ -24,7 +27,7 @@ class InputField;
 class Text;
 }  // namespace ui
 
-class UserProfile : public engine::Behaviour {
+class UserProfile : public engine::Behaviour, public PhotoPageTwin<UserProfile> {
 public:
     static inline thread_local UserProfile* _obj = nullptr;
 
@@ -39,7 +42,12 @@ public:
     engine::GameObject* _loginLocalisationCountry = nullptr;
     engine::GameObject* _guestCountry = nullptr;
     engine::GameObject* DetailProfile = nullptr;
-    engine::GameObject* PhotoEdit = nullptr;  // the photo page's header
+    // ---- the photo page (with PhotoPageTwin's fields) ----
+    // PhotoEdit's header holds the grid's panel as its fifth child.
+    engine::GameObject* photoOptionAvatar = nullptr;
+    engine::GameObject* photoOptionGallery = nullptr;
+    engine::GameObject* photoOptionCamera = nullptr;
+    engine::GameObject* photoOptionFB = nullptr;  // with a canvas group
     media::SpritePtr paginationActiveDot;
     media::SpritePtr paginationInactiveDot;
     int _currentPage = 0;
@@ -62,6 +70,11 @@ public:
     // The page switch to the photo page and back.
     void ShowPhotoEditScreen();
     void HidePhotoEditScreen();
+    // The social objects, and without the social login the three-button layout.
+    void CheckForFbEnabled();
+    void CheckFbPhotoAssign();
+    void AdjustAvatarScrollArea();
+    static media::SpritePtr TextureToSprite(const std::shared_ptr<media::Texture>& texture);
 
     // The detailed profile's name field.
     ui::InputField* NameField() const;

@@ -112,6 +112,28 @@ Sdf Timer() {
                     P::Union(P::Capsule({48, 52}, {48, 32}, 4), P::Capsule({48, 52}, {62, 60}, 4)));
 }
 
+// A framed picture of two hills under a sun.
+Sdf Gallery() {
+    const auto inside = P::RoundedRect(20, 28, 56, 40, 3);
+    const auto frame = P::Subtract(P::RoundedRect(12, 20, 72, 56, 8), inside);
+    const auto hills = P::Union(P::Polygon({{20, 68}, {40, 42}, {60, 68}}), P::Polygon({{44, 68}, {62, 48}, {80, 68}}));
+    return P::Union(P::Union(frame, P::Intersect(hills, inside)), P::Circle(62, 38, 6));
+}
+
+Sdf Camera() {
+    const auto body = P::Union(P::RoundedRect(10, 30, 76, 50, 10), P::RoundedRect(32, 20, 32, 16, 4));
+    return P::Union(P::Subtract(body, P::Circle(48, 55, 17)), P::Circle(48, 55, 10));
+}
+
+Sdf Friends() {
+    const auto person = [](float x, float y, float r) {
+        return P::Union(P::Circle(x, y, r), P::Intersect(P::Circle(x, y + 2.9f * r, 2.1f * r),
+                                                          P::Polygon({{x - 3 * r, y + 1.4f * r}, {x + 3 * r, y + 1.4f * r},
+                                                                      {x + 3 * r, y + 3.5f * r}, {x - 3 * r, y + 3.5f * r}})));
+    };
+    return P::Union(person(32, 30, 12), person(64, 30, 12));
+}
+
 std::shared_ptr<media::Texture> Glyph(const Sdf& shape) {
     Painter p(IconArt::kSize, IconArt::kSize);
     p.Shape(shape, Paint::Solid(Color{1, 1, 1, 1}));
@@ -154,6 +176,9 @@ void IconArt::Register(SpriteRegistry& registry) {
         {"Gift", Gift},
         {"Timer", Timer},
         {"Restart", Restart},
+        {"Gallery", Gallery},
+        {"Camera", Camera},
+        {"Friends", Friends},
     };
     for (const auto& [name, shape] : glyphs) {
         auto make = shape;

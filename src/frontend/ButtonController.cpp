@@ -135,6 +135,12 @@ void HideDetailProfile() {
 void HidePhotoPage() {
     if (UserProfile::_obj) UserProfile::_obj->HidePhotoEditScreen();
 }
+void HidePicturePreview() {
+    if (UserProfile::_obj) UserProfile::_obj->HideExternalImageScreen();
+}
+void HideAvatarGrid() {
+    if (UserProfile::_obj) UserProfile::_obj->HideAvatarScreen();
+}
 void HideFlagList() {
     if (Intro()) Intro()->HideFlagScreen();
 }
@@ -183,6 +189,8 @@ constexpr std::array kBackKeyTable = {
     BackKeyRow{{"RemovePopupScreen"}, AnswerNo},
     BackKeyRow{{"GuestLoginScreen"}, HideGuestLogin},
     BackKeyRow{{"DetailProfileScreen"}, HideDetailProfile},
+    BackKeyRow{{"ExternalImageScreen"}, HidePicturePreview},
+    BackKeyRow{{"AvatarScreen"}, HideAvatarGrid},
     BackKeyRow{{"PhotoEditScreen"}, HidePhotoPage},
     BackKeyRow{{"FlagScreen"}, HideFlagList},
     BackKeyRow{{"LanguageScreen"}, HideLanguageList},

@@ -11,14 +11,20 @@
 // first match wins); a name it does not know only clicks.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "media/Texture.h"
 
 namespace ui {
 class Toggle;
 }
+namespace sdk {
+struct GalleryResult;
+struct CaptureResult;
+}  // namespace sdk
 
 class ButtonController : public engine::Behaviour {
 public:
@@ -66,6 +72,39 @@ public:
     void OnGuestLoginContinueClicked();
     void ShowDetailProfile();
     void HideDetailProfile();
+
+    // ---- photo pages (ButtonControllerPhotos.cpp); `isEdit`: the detailed
+    // profile's page, else the guest screen's ----
+    void OnPhotoEditClicked(bool isEdit);
+    void OnAvatarBtnClicked(bool isEdit);
+    // The pressed avatar's number after its name's first six characters.
+    void OnAvatarClicked(bool isEdit);
+    void OnAvatarBackBtnClicked();
+    void OnProfilePicFinalised();
+    void OnGuestPicFinalised();
+    void OnPhotoEditBackClicked();
+    void OnGuestPhotoEditBackClicked();
+    // The remove alert, whose answer comes to OnRemovePhotoAction.
+    void OnRemovePhotoClicked(bool isEdit);
+    // "Positive" removes the photo of the page that asked.
+    void OnRemovePhotoAction(const std::string& btn);
+    // A picked picture to the open page's preview: the profile's while its
+    // photo page is open, else the guest screen's; dropped (logged) when that
+    // screen is not open.
+    void ShowPreviewImage(std::shared_ptr<media::Texture> texture_);
+    // ---- picture sources: the permissions, then the picker or the camera,
+    // then the centred square to ShowPreviewImage ----
+    void OnGalleryButtonClicked();
+    void PictureFromGalleryAlbum();
+    void OnCameraButtonClicked();
+    void PictureFromCamera();
+    void OnGalleryImage();
+    void OnCameraImage();
+    void PromptForGalleryImage();
+    void PromptForCameraImage();
+    void PrintPickerResult(const sdk::GalleryResult& result);
+    void PrintCaptureResult(const sdk::CaptureResult& result);
+    void ApplyImageToGUI(const std::shared_ptr<media::Texture>& image);
 
     // ---- coins panel, in the intro and the selection scene ----
     void OnMoreCoinsClicked();

@@ -77,6 +77,9 @@ public:
     void HideGamePromotion();
     void ShowLoadingProgressScreen();
     void HideLoadingProgressScreen();
+    // A platform alert's pressed button: "Yes" opens the game's store page;
+    // any other answer does nothing.
+    void alertButtonClicked(const std::string& btnName);
 
     // The exit popup.
     void ShowExitPopup();

@@ -1,3 +1,4 @@
+#include "account/PermissionManager.h"
 #include "account/ServerRequest.h"
 #include "account/UserChecker.h"
 #include "art/Sounds.h"
@@ -93,6 +94,7 @@ void BuildLoading() {
     Service<UserChecker>("UserChecker");
     Service<DailyRewardManager>("DailyRewardManager");
     Service<GamePromotionManager>("GamePromotionManager");
+    settings->_permissionManager = Service<PermissionManager>("PermissionManager");
     auto* music = Service<AudioSources>("AudioSources");
     music->_bgMusic = Music(music->gameObject(), "BgMusic", "BackgroundMusic");
     music->reelMusic = Music(music->gameObject(), "ReelMusic", "SearchMusic");

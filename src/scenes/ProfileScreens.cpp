@@ -15,6 +15,7 @@
 #include "frontend/IntroController.h"
 #include "frontend/ScrollExpander.h"
 #include "match/effects/SwipeManager.h"
+#include "scenes/PhotoPages.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
 #include "ui/Button.h"
@@ -153,14 +154,6 @@ GameObject* Pagination(GameObject* parent, Vector2 position) {
     return dots;
 }
 
-// The player's picture in a ring, on the holder's first child.
-GameObject* Picture(const char* name, GameObject* parent, Vector2 position, float size) {
-    GameObject* holder = SceneKit::Make(name, parent, position, {size, size});
-    SceneKit::Picture(SceneKit::Make("pic", holder, {}, {size - 16, size - 16}), "Icon_User", SceneKit::kInk);
-    SceneKit::Picture(SceneKit::Make("ring", holder, {}, {size, size}), "Ring", SceneKit::kInk);
-    return holder;
-}
-
 // A message under a field, shown by its canvas group.
 GameObject* Message(const char* name, GameObject* parent, Vector2 position, const char* text) {
     ui::Text* label = SceneKit::Label(parent, name, text, 32, position, {700, 50}, Color::FromBytes(214, 48, 49));
@@ -213,12 +206,11 @@ void BuildGuestLogin(GameObject* container, UserProfile& profile, IntroControlle
 
     GameObject* photoPage = SceneKit::Make("photo_options", pages, {ProfilePages::kPageWidth, 0}, {860, 780});
     photoPage->AddComponent<ui::CanvasGroup>();
-    Picture("userProfilePic", photoPage, {0, 80}, 360);
-    SceneKit::Label(photoPage, "Caption", "Profile picture", 40, {0, -170}, {720, 70}, SceneKit::kInk);
 
     Pagination(frame, {0, -360});
     SceneKit::Button("ContinueButton", frame, {0, -470}, {560, 130}, "Button_Green", "CONTINUE",
                      Handler(&ButtonController::OnGuestLoginContinueClicked));
+    BuildGuestPhotoPage(photoPage, frame, *guest);
 }
 
 void BuildDetailProfile(GameObject* canvas, UserProfile& profile) {
@@ -237,7 +229,10 @@ void BuildDetailProfile(GameObject* canvas, UserProfile& profile) {
 
     GameObject* pages = Pages(frame, {0, -30}, {860, 1120});
     GameObject* namePage = SceneKit::Make("language_country", pages, {}, {860, 1120});
-    Picture("userProfilePic", namePage, {0, 400}, 220);
+    // The picture opens the photo page.
+    PictureRing("userProfilePic", namePage, {0, 400}, 220)->AddComponent<ui::Button>()->onClick.AddListener([] {
+        if (ButtonController::_instance != nullptr) ButtonController::_instance->OnPhotoEditClicked(true);
+    });
     GameObject* name = SceneKit::Make("name", namePage, {0, 220}, {720, 110});
     ui::InputField* field = NameField(name, {}, 20);
     auto* box = popup->AddComponent<InputBox>();
@@ -265,11 +260,7 @@ void BuildDetailProfile(GameObject* canvas, UserProfile& profile) {
 
     GameObject* photoPage = SceneKit::Make("photo_options", pages, {ProfilePages::kPageWidth, 0}, {860, 1120});
     photoPage->AddComponent<ui::CanvasGroup>();
-    GameObject* header = SceneKit::Make("PhotoEdit", photoPage, {}, {860, 1120});
-    GameObject* top = SceneKit::Make("header", header, {0, 200}, {860, 600});
-    Picture("userProfilePic", top, {0, 60}, 380);
-    SceneKit::Label(top, "photoStatus", "", 40, {0, -200}, {720, 70}, SceneKit::kInk);
-    profile.PhotoEdit = header;
+    BuildProfilePhotoPage(photoPage, profile);
 
     Pagination(frame, {0, -620});
 }

@@ -22,6 +22,7 @@
 class AdController;
 class Utility;
 class FirebaseController;
+class PermissionManager;
 
 class ThirdPartyController : public engine::Behaviour, public Tessaly::Ads::AdsCallback {
 public:
@@ -30,6 +31,7 @@ public:
     // ---- service components, set in the scene ----
     AdController* _adsManager = nullptr;
     FirebaseController* _firebaseManager = nullptr;
+    PermissionManager* _permissionManager = nullptr;
 
     // ---- device ----
     float aspectRatio = 1.7777778f;

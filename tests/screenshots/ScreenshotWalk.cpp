@@ -14,6 +14,7 @@
 
 #include "account/UserChecker.h"
 #include "app/Toast.h"
+#include "art/Sprites.h"
 #include "fixtures/BoardFixture.h"
 #include "fixtures/FingerDrag.h"
 #include "fixtures/MatchServices.h"
@@ -24,11 +25,13 @@
 #include "host/HeadlessHost.h"
 #include "match/state/BuildSettings.h"
 #include "match/state/GameManager.h"
+#include "media/PngCodec.h"
 #include "net/Reachability.h"
 #include "online/MultiplayerController.h"
 #include "prefs/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
 #include "sdk/AdNetwork.h"
+#include "sdk/NativeFeatures.h"
 #include "services/DummyAssetsController.h"
 #include "services/ThirdPartyController.h"
 #include "ui/InputField.h"
@@ -195,6 +198,13 @@ TEST(Screenshots, AccountScreens) {
     // also presses it.
     walk.Swipe(true, 1240);
     walk.camera->Shoot("account-guest-photo-page");
+    const std::string guestPage = login + "GuestLoginScreen/Frame/pages/photo_options/";
+    const std::string guestOverlay = login + "GuestLoginScreen/Frame/PhotoOption/header/";
+    walk.Tap(guestPage + "sources/photoOptionAvatar");
+    walk.Tap(guestOverlay + "AvatarPanel/scrollRect/AvatarParent/avatar2");
+    walk.camera->Shoot("account-guest-avatar-grid");
+    walk.Tap(guestOverlay + "AvatarPanel/SaveButton");
+    walk.camera->Shoot("account-guest-photo-page-avatar");
     walk.Swipe(false, 1240);
     walk.Tap(login + "GuestLoginScreen/Frame/ContinueButton");
     walk.camera->Shoot("account-intro-hindi");
@@ -202,6 +212,21 @@ TEST(Screenshots, AccountScreens) {
     walk.camera->Shoot("account-profile-hindi");
     walk.Swipe(true, 1400);
     walk.camera->Shoot("account-profile-photo-page");
+    const std::string page = "Canvas/DetailProfile/Frame/pages/photo_options/";
+    walk.Tap(page + "sources/photoOptionAvatar");
+    walk.Tap(page + "PhotoEdit/header/AvatarPanel/scrollRect/AvatarParent/avatar6");
+    walk.camera->Shoot("account-profile-avatar-grid");
+    walk.Back();
+    // A gallery picture: the board, as a file the picker hands over.
+    const std::string picked = (walk.host.dataDir() / "board.png").string();
+    ASSERT_TRUE(media::PngCodec::WriteFile(*art::Sprites::Get("Board")->texture(), picked));
+    sdk::NativeFeatures::Current().PickFile(picked);
+    walk.Tap(page + "sources/photoOptionGallery");
+    walk.camera->Shoot("account-profile-picture-preview");
+    walk.Back();
+    walk.Tap(page + "removepic");
+    walk.camera->Shoot("account-profile-remove-alert");
+    walk.Tap("AlertPopup/Alert/Card/NegativeButton");
 }
 
 // The stand-in ad networks' test ads, both filling: the exit popup's video,

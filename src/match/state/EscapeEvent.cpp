@@ -4,9 +4,13 @@
 #include "input/Input.h"
 #include "match/GameController.h"
 #include "match/state/GameObj.h"
+#include "sdk/AndroidBridge.h"
 
 void EscapeEvent::Update() {
-    if (input::Input::GetKeyDown(input::KeyCode::Escape) && ButtonController::_instance)
+    // An open platform alert takes the back key, as the phone's dialog does.
+    if (input::Input::GetKeyDown(input::KeyCode::Escape) && sdk::AndroidBridge::AlertShown())
+        sdk::AndroidBridge::DismissAlert();
+    else if (input::Input::GetKeyDown(input::KeyCode::Escape) && ButtonController::_instance)
         ButtonController::_instance->OnBackButtonClicked();
     if (input::Input::GetKey(input::KeyCode::Home) || input::Input::GetKey(input::KeyCode::Menu)) PauseOfflineMatch();
 }

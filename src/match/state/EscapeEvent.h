@@ -1,6 +1,6 @@
 #pragma once
-// The back-key watcher of a scene: the back key going down reaches the
-// scene's button dispatcher. On the board of an offline match the home and
+// The back-key watcher of a scene: the back key going down dismisses an open
+// platform alert, else it reaches the scene's button dispatcher. On the board of an offline match the home and
 // menu keys, and the application going to the background, open the pause
 // panel.
 

@@ -74,6 +74,8 @@ const std::vector<KnownKey>& KnownKeys() {
             // The ad-network stand-ins fail every request unless set to "fill".
             {"primaryAdFill", Kind::Text, "fail"},
             {"secondAdFill", Kind::Text, "fail"},
+            // The picture a gallery pick takes where no file chooser runs.
+            {"galleryPictureFile", Kind::Text, ""},
         };
         for (const auto& link : kServerLinks)
             list.push_back({link.key, Kind::Address, JoinPath(kBuiltInBase, link.path)});

@@ -1,23 +1,14 @@
 #include "sdk/AdOverlay.h"
 
 #include "engine/GameObject.h"
+#include "sdk/OverlayParts.h"
 #include "ui/Button.h"
-#include "ui/Canvas.h"
-#include "ui/Image.h"
 #include "ui/Text.h"
 
 namespace sdk {
 namespace {
 
 const engine::Color kMarkColour(1.0f, 0.8f, 0.1f, 1.0f);
-
-engine::GameObject* Box(const std::string& name, engine::GameObject* parent, engine::Color colour) {
-    engine::GameObject* box = engine::GameObject::Create(name, parent);
-    auto* image = box->AddComponent<ui::Image>();
-    image->color = colour;
-    image->solidColor = true;
-    return box;
-}
 
 ui::Text* Label(const std::string& name, engine::GameObject* parent, const std::string& text, int size,
                 engine::Color colour) {
@@ -46,21 +37,15 @@ AdOverlay::~AdOverlay() {
 }
 
 engine::GameObject* AdOverlay::Root() {
-    if (!root_) {
-        engine::GameObject* root = engine::GameObject::Create("AdOverlay");
-        root->transform().StretchToParent();
-        root->AddComponent<ui::Canvas>()->sortingOrder = kSortingOrder;
-        engine::DontDestroyOnLoad(root);
-        root_ = root;
-    }
+    if (!root_) root_ = OverlayParts::Root("AdOverlay", kSortingOrder);
     return root_.get();
 }
 
 void AdOverlay::ShowPanel(const std::string& title, const std::string& body, std::function<void()> onClose) {
     HidePanel();
-    engine::GameObject* panel = Box("AdPanel", Root(), engine::Color(0.08f, 0.09f, 0.14f, 1.0f));
+    engine::GameObject* panel = OverlayParts::Box("AdPanel", Root(), engine::Color(0.08f, 0.09f, 0.14f, 1.0f));
     panel->transform().StretchToParent();
-    engine::GameObject* mark = Box("Mark", panel, kMarkColour);
+    engine::GameObject* mark = OverlayParts::Box("Mark", panel, kMarkColour);
     Place(mark, {0.5f, 1.0f}, {0, -180}, {620, 90});
     Label("Text", mark, "TEST AD", 56, engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
     engine::GameObject* titleBox = engine::GameObject::Create("Title", panel);
@@ -69,7 +54,7 @@ void AdOverlay::ShowPanel(const std::string& title, const std::string& body, std
     engine::GameObject* bodyBox = engine::GameObject::Create("Body", panel);
     Place(bodyBox, {0.5f, 0.5f}, {0, -40}, {960, 160});
     Label("Text", bodyBox, body, 48, engine::Color(0.8f, 0.8f, 0.85f, 1.0f));
-    engine::GameObject* close = Box("CloseButton", panel, engine::Color(0.9f, 0.2f, 0.25f, 1.0f));
+    engine::GameObject* close = OverlayParts::Box("CloseButton", panel, engine::Color(0.9f, 0.2f, 0.25f, 1.0f));
     Place(close, {0.5f, 0.0f}, {0, 220}, {480, 140});
     Label("Text", close, "CLOSE", 56, engine::Color::White());
     close->AddComponent<ui::Button>()->onClick.AddListener(std::move(onClose));
@@ -87,7 +72,7 @@ void AdOverlay::HidePanel() {
 
 void AdOverlay::ShowStrip(const std::string& key, StripPlace place, const std::string& label) {
     if (stripShown(key)) return;
-    engine::GameObject* strip = Box(key, Root(), engine::Color(0.15f, 0.17f, 0.24f, 1.0f));
+    engine::GameObject* strip = OverlayParts::Box(key, Root(), engine::Color(0.15f, 0.17f, 0.24f, 1.0f));
     const bool top = place == StripPlace::Top;
     if (top)
         Place(strip, {0.5f, 1.0f}, {0, 0}, {1080, 170});

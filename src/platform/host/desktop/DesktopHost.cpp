@@ -20,6 +20,7 @@
 #include "host/desktop/MixerAudioDevice.h"
 #include "media/AudioSystem.h"
 #include "media/PngCodec.h"
+#include "sdk/NativeFeatures.h"
 #include "ui/Text.h"
 
 namespace host {
@@ -123,7 +124,10 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOpti
             device.world().Service<media::AudioSystem>().SetDevice(std::move(mixer));
         }
     }
-    if (options.liveInput) SDL_StartTextInput();
+    if (options.liveInput) {
+        SDL_StartTextInput();
+        device.world().Service<sdk::NativeFeatures>().interactive = true;  // the file chooser and drops
+    }
     DesktopHost* self = host.get();
     host->renderHandler_ = device.world().AddPhaseHandler(engine::FramePhase::Render, [self] {
         // A player's events are read before each frame (Run); with a test

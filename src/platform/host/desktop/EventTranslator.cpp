@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "host/Device.h"
+#include "sdk/NativeFeatures.h"
 #include "ui/ScreenMapping.h"
 
 namespace host {
@@ -92,6 +93,12 @@ void EventTranslator::Handle(const SDL_Event& e, const Letterbox& box, float pix
             break;
         }
         case SDL_TEXTINPUT: in.TypeText(e.text.text); break;
+        case SDL_DROPFILE:
+            if (e.drop.file != nullptr) {
+                device_.world().Service<sdk::NativeFeatures>().FileDropped(e.drop.file);
+                SDL_free(e.drop.file);
+            }
+            break;
         default: break;
     }
 }

@@ -2,9 +2,9 @@
 // SDL's events in a device's terms: the left, right and middle mouse
 // buttons (the left one is the finger), the wheel, keys (Escape is the back
 // key, Home the home key, the context-menu key the menu key), typed text
-// (Backspace as '\b', Return as '\n'), window close as quit and focus loss
-// as application pause. Mouse positions are mapped through the letterbox
-// into the device's screen pixels.
+// (Backspace as '\b', Return as '\n'), window close as quit, focus loss as
+// application pause, a dropped file to the native-features stand-in. Mouse
+// positions are mapped through the letterbox into the device's screen pixels.
 
 #include <SDL.h>
 

@@ -1,0 +1,108 @@
+// The native-features stand-in: permissions as set and as answered, the
+// gallery's sources in their order with pictures scaled down, a dropped file
+// taken by the waiting pick, and the camera's scripted capture.
+#include "sdk/NativeFeatures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fixtures/ScratchFolder.h"
+#include "host/HeadlessHost.h"
+#include "app/Settings.h"
+#include "media/PngCodec.h"
+
+namespace {
+
+class NativeFeatures : public ::testing::Test {
+protected:
+    std::string Picture(const char* name, int width, int height) {
+        const std::string path = folder.File(name);
+        EXPECT_TRUE(media::PngCodec::WriteFile(media::Texture(width, height), path));
+        return path;
+    }
+    sdk::GalleryResult Pick() {
+        sdk::GalleryResult got{true, "no answer", {}};
+        features.PickFromGallery({"image"}, false, 512, [&](const sdk::GalleryResult& r) { got = r; });
+        host.Step();
+        return got;
+    }
+
+    fixtures::ScratchFolder folder;
+    host::HeadlessHost host;
+    sdk::NativeFeatures& features = sdk::NativeFeatures::Current();
+};
+
+TEST_F(NativeFeatures, PermissionsAreCheckedAsSetAndGrantedWhenAllowed) {
+    EXPECT_EQ(features.CheckSelfPermission("CAMERA"), sdk::NativeFeatures::kGranted) << "granted unless set";
+    features.SetPermission("CAMERA", false);
+    features.SetPermission("READ_EXTERNAL_STORAGE", false);
+    features.SetAnswer("CAMERA", false);
+    EXPECT_EQ(features.CheckSelfPermission("CAMERA"), sdk::NativeFeatures::kDenied);
+    std::vector<bool> answers;
+    features.ResolvePermissions({"READ_EXTERNAL_STORAGE", "CAMERA"}, [&](bool all) { answers.push_back(all); });
+    EXPECT_TRUE(answers.empty()) << "answered on a later frame";
+    host.Step();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(features.CheckSelfPermission("READ_EXTERNAL_STORAGE"), sdk::NativeFeatures::kGranted) << "allowed when asked";
+    EXPECT_EQ(features.CheckSelfPermission("CAMERA"), sdk::NativeFeatures::kDenied);
+}
+
+TEST_F(NativeFeatures, AGalleryPickTakesItsSourcesInOrderAndScalesDown) {
+    // Headless, nothing handed over: a failed pick.
+    EXPECT_TRUE(Pick().failed);
+    // The file of the settings, scaled to 512 a side at most.
+    const std::string settings = folder.File("settings.json");
+    fixtures::ScratchFolder::Write(settings, R"({"galleryPictureFile": ")" + Picture("wide.png", 1024, 600) + R"("})");
+    ASSERT_TRUE(app::Settings::Current().Load(settings));
+    sdk::GalleryResult configured = Pick();
+    ASSERT_FALSE(configured.failed) << configured.error;
+    ASSERT_EQ(configured.media.size(), 1u);
+    EXPECT_EQ(configured.media[0].type, "image");
+    EXPECT_EQ(configured.media[0].thumbnail->width(), 512);
+    EXPECT_EQ(configured.media[0].thumbnail->height(), 300);
+    // A file handed over comes first; a small picture keeps its size.
+    features.PickFile(Picture("small.png", 30, 20));
+    EXPECT_EQ(Pick().media.at(0).thumbnail->width(), 30);
+    features.PickFile("relative/path.png");
+    EXPECT_TRUE(Pick().failed) << "only a full path to a file";
+    features.PickFile("");
+    fixtures::ScratchFolder::Write(settings, R"({"galleryPictureFile": ""})");
+    ASSERT_TRUE(app::Settings::Current().Load(settings));
+
+    // A player's device without a chooser waits for a dropped file; a second
+    // pick meanwhile fails, a drop with nothing waiting is ignored.
+    features.interactive = true;
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    sdk::GalleryResult dropped{true, "no answer", {}};
+    features.PickFromGallery({"image"}, false, 512, [&](const sdk::GalleryResult& r) { dropped = r; });
+    host.Step();
+    EXPECT_TRUE(features.pickWaiting());
+    EXPECT_EQ(Pick().error, "another pick is open");
+    features.FileDropped(Picture("dropped.png", 64, 64));
+    EXPECT_FALSE(dropped.failed);
+    EXPECT_EQ(dropped.media.at(0).path, folder.File("dropped.png"));
+    features.FileDropped(folder.File("dropped.png"));
+    EXPECT_FALSE(features.pickWaiting());
+}
+
+TEST_F(NativeFeatures, ACaptureIsACopyThatIsDeletedOnRequest) {
+    sdk::CaptureResult got;
+    features.CapturePicture(1024, [&](const sdk::CaptureResult& r) { got = r; });
+    host.Step();
+    EXPECT_TRUE(got.failed) << "no camera here";
+    features.CaptureFile(Picture("photo.png", 2048, 1536));
+    features.CapturePicture(1024, [&](const sdk::CaptureResult& r) { got = r; });
+    host.Step();
+    ASSERT_FALSE(got.failed) << got.error;
+    EXPECT_EQ(got.media.thumbnail->width(), 1024);
+    EXPECT_EQ(got.media.thumbnail->height(), 768);
+    EXPECT_TRUE(std::filesystem::exists(got.media.path));
+    EXPECT_NE(got.media.path, folder.File("photo.png"));
+    features.DeleteLastCapture();
+    EXPECT_FALSE(std::filesystem::exists(got.media.path));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("photo.png"))) << "the scripted file stays";
+}
+
+}  // namespace
