@@ -212,6 +212,37 @@ TEST_F(PhotoPages, TheAvatarGridAssignsUploadsAndHighlightsOnBothPages) {
     }
 }
 
+TEST_F(PhotoPages, PicturesConfirmedDuringAnUploadGoUpOnceItEndsTheNewestOnly) {
+    OpenPage(kProfile);
+    const std::size_t uploads = Uploads();
+    // The first upload's reply takes 3 s of real time, far more than the
+    // frames of the two confirmations that follow it.
+    http.Queue(kUpload, TestHttpServer::Reply{200, R"({"result":true})", "application/json", 3.0});
+    const auto confirm = [this](int avatar) {
+        Tap(kProfile.page + "sources/photoOptionAvatar");
+        Settle(0.5);
+        Tap(kProfile.overlay + "AvatarPanel/scrollRect/AvatarParent/avatar" + std::to_string(avatar));
+        Tap(kProfile.overlay + "AvatarPanel/SaveButton");
+        Settle(0.5);
+    };
+    confirm(1);
+    for (int i = 0; i < 400 && http.receivedAt(kUpload).size() <= uploads; ++i) net::HttpClient::Current().Settle(0.05);
+    ASSERT_EQ(http.receivedAt(kUpload).size(), uploads + 1);
+    confirm(4);
+    confirm(7);
+    Deliver();  // the first reply
+    EXPECT_EQ(Uploads(), uploads + 2) << "then the newest of those confirmed while it ran";
+    Deliver();
+    const auto files = http.receivedAt(kUpload).back().formFiles;
+    ASSERT_EQ(files.size(), 1u);
+    auto sent = media::PngCodec::Decode(std::vector<std::uint8_t>(files[0].begin(), files[0].end()));
+    ASSERT_TRUE(sent);
+    const auto newest = Utility::Resize(*Utility::_obj->ConvertSpriteToTexture(*Utility::_obj->AvatarSprites[7]), 100, 100);
+    EXPECT_EQ(sent->pixels(), newest->pixels());
+    EXPECT_EQ(PlayerPrefs::GetInt("AvatarIndex"), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("IsPhotoChanged"), 0) << "the newest went up";
+}
+
 TEST_F(PhotoPages, AGalleryPictureIsPreviewedStoredUploadedAndComesBackAtTheNextStart) {
     struct Case {
         const Twin* twin;

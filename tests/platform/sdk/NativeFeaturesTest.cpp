@@ -1,12 +1,16 @@
 // The native-features stand-in: permissions as set and as answered, the
 // gallery's sources in their order with pictures scaled down, a dropped file
-// taken by the waiting pick, and the camera's scripted capture.
+// taken by the waiting pick, the desktop's file chooser and the check of the
+// path it prints, and the camera's scripted capture.
 #include "sdk/NativeFeatures.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "fixtures/ScopedEnv.h"
 #include "fixtures/ScratchFolder.h"
 #include "host/HeadlessHost.h"
 #include "app/Settings.h"
@@ -73,8 +77,8 @@ TEST_F(NativeFeatures, AGalleryPickTakesItsSourcesInOrderAndScalesDown) {
     // A player's device without a chooser waits for a dropped file; a second
     // pick meanwhile fails, a drop with nothing waiting is ignored.
     features.interactive = true;
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
+    fixtures::ScopedEnv env;
+    env.Set("DISPLAY", std::nullopt).Set("WAYLAND_DISPLAY", std::nullopt);
     sdk::GalleryResult dropped{true, "no answer", {}};
     features.PickFromGallery({"image"}, false, 512, [&](const sdk::GalleryResult& r) { dropped = r; });
     host.Step();
@@ -85,6 +89,49 @@ TEST_F(NativeFeatures, AGalleryPickTakesItsSourcesInOrderAndScalesDown) {
     EXPECT_EQ(dropped.media.at(0).path, folder.File("dropped.png"));
     features.FileDropped(folder.File("dropped.png"));
     EXPECT_FALSE(features.pickWaiting());
+}
+
+TEST_F(NativeFeatures, TheDesktopsFileChooserRunsApartAndOnlyAFileItNamesIsTaken) {
+    // A chooser that prints what the test wrote into "answer", with its
+    // arguments kept for the test to read.
+    const std::string bin = folder.File("bin");
+    std::filesystem::create_directory(bin);
+    const std::string chooser = bin + "/zenity";
+    fixtures::ScratchFolder::Write(chooser, "#!/bin/sh\nprintf '%s\\n' \"$@\" > " + folder.File("arguments") +
+                                                "\ncat " + folder.File("answer") + "\n");
+    std::filesystem::permissions(chooser, std::filesystem::perms::owner_all);
+    fixtures::ScopedEnv env;
+    env.Set("PATH", bin + ":" + (::getenv("PATH") != nullptr ? ::getenv("PATH") : "")).Set("DISPLAY", ":99");
+    features.interactive = true;
+    const std::string picture = Picture("chosen.png", 40, 30);
+    struct Case {
+        std::string answer;
+        bool taken;
+    };
+    for (const Case& c : {Case{picture + "\n", true}, Case{"chosen.png\n", false}, Case{"", false},
+                          Case{folder.File("none.png") + "\n", false}, Case{"--help\n", false}}) {
+        SCOPED_TRACE(c.answer);
+        fixtures::ScratchFolder::Write(folder.File("answer"), c.answer);
+        sdk::GalleryResult got{true, "no answer", {}};
+        bool answered = false;
+        features.PickFromGallery({"image"}, false, 512, [&](const sdk::GalleryResult& r) {
+            got = r;
+            answered = true;
+        });
+        // The chooser is a process of its own: real time passes until it ends.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!answered && std::chrono::steady_clock::now() < until) {
+            host.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(answered) << "off the device's thread, then on it";
+        EXPECT_EQ(!got.failed, c.taken) << got.error;
+        if (c.taken) {
+            EXPECT_EQ(got.media.at(0).thumbnail->width(), 40);
+        }
+    }
+    EXPECT_EQ(fixtures::ScratchFolder::Read(folder.File("arguments")),
+              "--file-selection\n--title=Choose a picture\n--file-filter=Pictures | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG\n");
 }
 
 TEST_F(NativeFeatures, ACaptureIsACopyThatIsDeletedOnRequest) {
