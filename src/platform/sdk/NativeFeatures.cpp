@@ -13,6 +13,7 @@
 
 #include "app/Application.h"
 #include "app/Settings.h"
+#include "app/Toast.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "media/PngCodec.h"
@@ -164,6 +165,7 @@ void NativeFeatures::PickFromGallery(const std::vector<std::string>& mediaTypes,
     if (!configured.empty()) return answerWith(configured, "");
     if (interactive) {
         Log("gallery waits for a picture file dropped on the window");
+        app::Toast::Show(kDropHint);
         return;
     }
     answerWith("", "no picture to pick on this device");

@@ -13,10 +13,11 @@
 // on a device that takes a player's input, the desktop's file chooser
 // (zenity, else kdialog); the settings' "galleryPictureFile"; on a device
 // that takes a player's input, a picture file dropped on the window while
-// the pick waits (FileDropped); else the pick fails. The chooser runs off the
-// device's thread with a fixed argument list, never through a shell, and the
-// path it prints must name a regular file. Pictures are read as PNG or JPEG
-// (PngCodec's limits) and scaled down to at most the asked size a side.
+// the pick waits (FileDropped; a toast asks for it); else the pick fails.
+// The chooser runs off the device's thread with a fixed argument list, never
+// through a shell, and the path it prints must be absolute and name a
+// regular file. Pictures are read as PNG or JPEG (PngCodec's limits) and
+// scaled down to at most the asked size a side.
 //
 // A desktop has no camera: a capture fails unless a test scripted one
 // (CaptureFile), which copies that file into the temporary folder and reads
@@ -56,6 +57,8 @@ public:
     static constexpr int kGranted = 0;
     static constexpr int kDenied = -1;
     static constexpr const char* kGalleryFileSetting = "galleryPictureFile";
+    // The toast of a pick that waits for a dropped file.
+    static constexpr const char* kDropHint = "Drop a picture file on the window";
 
     NativeFeatures() = default;
     NativeFeatures(const NativeFeatures&) = delete;

@@ -14,6 +14,7 @@
 #include "fixtures/ScratchFolder.h"
 #include "host/HeadlessHost.h"
 #include "app/Settings.h"
+#include "app/Toast.h"
 #include "media/PngCodec.h"
 
 namespace {
@@ -83,6 +84,7 @@ TEST_F(NativeFeatures, AGalleryPickTakesItsSourcesInOrderAndScalesDown) {
     features.PickFromGallery({"image"}, false, 512, [&](const sdk::GalleryResult& r) { dropped = r; });
     host.Step();
     EXPECT_TRUE(features.pickWaiting());
+    EXPECT_EQ(app::Toast::Current().shown().back().text, sdk::NativeFeatures::kDropHint);
     EXPECT_EQ(Pick().error, "another pick is open");
     features.FileDropped(Picture("dropped.png", 64, 64));
     EXPECT_FALSE(dropped.failed);
