@@ -13,7 +13,9 @@
 #include "match/state/Utility.h"
 #include "net/HttpClient.h"
 #include "prefs/PlayerPrefs.h"
+#include "services/DailyRewardManager.h"
 #include "services/InternetChecker.h"
+#include "services/InviteChecker.h"
 #include "services/ThirdPartyController.h"
 
 using net::LenientJson;
@@ -85,6 +87,8 @@ engine::Routine RegisterUserScreen::Register(bool backgroundRegistration) {
     if (UserChecker::_instance != nullptr) UserChecker::_instance->showRegisterScreen = false;
     if (ServerRequest::_obj != nullptr) ServerRequest::_obj->LeaderboardRequest();
     if (UserProfile::_obj != nullptr) UserProfile::_obj->UpdateUserDetails();
+    if (InviteChecker::_instance != nullptr) InviteChecker::_instance->Invoke("CallInviteAndEarn", 1);
+    if (DailyRewardManager::_instance != nullptr) DailyRewardManager::_instance->CheckUntilAnswered();
 }
 
 bool RegisterUserScreen::BadWordsCheck(const std::string& str) const {

@@ -1,10 +1,11 @@
 #include "account/ServerSignature.h"
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
+#include "app/WallClock.h"
 #include "net/Digest.h"
 #include "prefs/PlayerPrefs.h"
 
@@ -15,9 +16,7 @@ thread_local std::int64_t lastMicros = 0;
 // Now, or a microsecond after the last time given, whichever is later: the
 // server takes each time from a player once.
 std::string NextTime() {
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
+    const auto now = static_cast<std::int64_t>(std::floor(app::WallClock::UnixSeconds() * 1e6));
     lastMicros = std::max(now, lastMicros + 1);
     char text[32];
     std::snprintf(text, sizeof text, "%lld.%06lld", static_cast<long long>(lastMicros / 1'000'000),

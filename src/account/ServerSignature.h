@@ -1,6 +1,7 @@
 #pragma once
 // The signature headers of game-server requests, once the server has issued
-// this player's key (preference "m_key"): X-Ludo-Time, Unix seconds with six
+// this player's key (preference "m_key"): X-Ludo-Time, Unix seconds of the
+// device's wall clock (app/WallClock.h) with six
 // digits of fraction, later on every request of the run than on the one
 // before; X-Ludo-Signature, hex HMAC-SHA256 under the key of time + "\n" +
 // the address's path + "\n" + the signed body. The key goes nowhere else.

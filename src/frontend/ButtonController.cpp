@@ -51,6 +51,15 @@ void LeaveRoomScreen() {
 void HideInviteEarn() {
     if (Intro()) Intro()->HideInviteEarnScreen();
 }
+void HideReferralCode() {
+    if (Intro()) Intro()->HideReferralCodeScreen();
+}
+void HideBlocked() {
+    if (Intro()) Intro()->HideBlockedScreen();
+}
+void HideInviteCount() {
+    if (Intro()) Intro()->HideInviteCountScreen();
+}
 void HideDailyRewards() {
     if (ButtonController::_instance) ButtonController::_instance->OnDailyRewardsBackClicked();
 }
@@ -166,6 +175,9 @@ struct BackKeyRow {
 
 // In the order of the screens' precedence; the first row naming the screen acts.
 constexpr std::array kBackKeyTable = {
+    BackKeyRow{{"ReferralCodeScreen"}, HideReferralCode},
+    BackKeyRow{{"BlockedScreen"}, HideBlocked},
+    BackKeyRow{{"InviteCountScreen"}, HideInviteCount},
     BackKeyRow{{"InviteEarnScreen"}, HideInviteEarn},
     BackKeyRow{{"DailyRewards"}, HideDailyRewards},
     BackKeyRow{{"ConnectionCheckLoading"}, Nothing},

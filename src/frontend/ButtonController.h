@@ -55,10 +55,21 @@ public:
     void OnIntroUpdateBackClicked();
     void OnGamePromotionClose();
     void OnGamePromotionClicked();
+    // Opens the reward popup once the service has heard from the server.
+    void OnDailyRewardsClicked();
     void OnDailyRewardsBackClicked();
     // The start chain's invite-and-earn screen: opens only with a connection
     // (silently otherwise); true when it opened.
     bool ShowAutoReferScreen();
+
+    // ---- invite and earn, on the intro ----
+    void OnInviteEarnClicked();
+    void OnInviteCountClicked();
+    // The refresh indicator, then the status request 1 s later.
+    void OnRefreshInviteCountClicked();
+    void OnReferralCodeClicked();
+    void OnApplyCodeClicked();
+    void OnInviteTncClicked();
 
     // ---- profile, guest login, country and language lists ----
     void OnFlagButtonClicked();

@@ -1,7 +1,6 @@
 #include "frontend/IntroController.h"
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 #include "account/ServerRequest.h"
@@ -21,6 +20,7 @@
 #include "services/GamePromotionManager.h"
 #include "services/AdController.h"
 #include "services/InternetChecker.h"
+#include "services/ReferEarnScreen.h"
 #include "services/ThirdPartyController.h"
 #include "tween/Tweens.h"
 #include "ui/CanvasGroup.h"
@@ -54,13 +54,6 @@ void SetActive(engine::GameObject* object, bool active) {
     if (object != nullptr) object->SetActive(active);
 }
 
-double SecondsOfDayNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-}
-
 // The remote message in English, else the localised one.
 std::string UpdateMessage(const std::string& remote, const std::string& localised) {
     return PlayerPrefs::GetString("LanguageShortName") == "EN" ? remote : localised;
@@ -74,7 +67,11 @@ void IntroController::Awake() {
     Method("ShowUpdatePopup", [this] { ShowUpdatePopup(); });
     Method("ShowAppRatingPopup", [this] { ShowAppRatingPopup(); });
     Method("ShowGamePromotion", [this] { ShowGamePromotion(); });
-    engine::World::Current().SubscribeSceneLoaded(this, [](const std::string&) { tween::KillAll(); });
+    engine::World::Current().SubscribeSceneLoaded(this, [this](const std::string&) {
+        tween::KillAll();
+        ShowHideInviteBtn();
+        if (ReferEarnScreen::_instance != nullptr) ReferEarnScreen::_instance->RefreshReferScreen();
+    });
 }
 
 void IntroController::OnDestroy() {
@@ -111,7 +108,7 @@ void IntroController::Start() {
     if (GameManager::_obj != nullptr) GameManager::_obj->isGamePlayStarted = false;
     if (ServerRequest::_obj != nullptr) ServerRequest::_obj->isHasCountUpdated = false;
 
-    if (_inviteEarnScreen != nullptr) MenuPopup::Park(*_inviteEarnScreen);
+    ParkInviteEarnScreen();
 
     const bool newVersion = Settings() != nullptr && Settings()->isNewVersionAvailable;
     DailyRewardManager* daily = DailyRewardManager::_instance;
@@ -119,6 +116,7 @@ void IntroController::Start() {
     const bool rewardOpened = !newVersion && rewardDue && daily->ShowDailyRewardScreen();
 
     CheckForGamePromotion();
+    ShowHideInviteBtn();
 
     // The start-popup decision. A flagged version or a due reward whose popup
     // does not come goes on where that popup's close would, so every road
@@ -140,10 +138,12 @@ void IntroController::Start() {
 
 void IntroController::InitVariables() {
     tweenTime = 0.25f;
-    if (dailyRewardScreen != nullptr) MenuPopup::Park(*dailyRewardScreen);
-    if (DailyRewardManager::_instance != nullptr) {
-        DailyRewardManager::_instance->dailyRewardScreen = dailyRewardScreen;
-        DailyRewardManager::_instance->coinCollectScreen = coinCollectScreen;
+    if (DailyRewardManager* daily = DailyRewardManager::_instance) {
+        daily->dailyRewardScreen = dailyRewardScreen;
+        daily->coinCollectScreen = coinCollectScreen;
+        daily->ResetRewardScreen();
+    } else if (dailyRewardScreen != nullptr) {
+        MenuPopup::Park(*dailyRewardScreen);
     }
 }
 
@@ -224,10 +224,7 @@ void IntroController::ShowReferOrEnd() {
 }
 
 void IntroController::EndStartChain() {
-    if (DailyRewardManager* daily = DailyRewardManager::_instance) {
-        if (GameManager::_obj != nullptr) GameManager::_obj->remainingTime = daily->dayEndTime - SecondsOfDayNow();
-        daily->StartCountdown();
-    }
+    if (DailyRewardManager* daily = DailyRewardManager::_instance) daily->StartCountdown();
     GameObj::screenName = "IntroScreen";
 }
 
@@ -412,21 +409,4 @@ void IntroController::OnYesAndNoButton(const std::string& btnName) {
         ExitPopup->SetActive(false);
         GameObj::screenName = "IntroScreen";
     });
-}
-
-// ---- invite-and-earn screen ---------------------------------------------------------
-
-void IntroController::ShowInviteEarnScreen() {
-    if (_inviteEarnScreen == nullptr) return;
-    if (Settings() != nullptr) Settings()->ShowBanner();
-    _inviteEarnScreen->SetActive(true);
-    _inviteEarnScreen->transform().localScale = {1, 1, 1};
-    GameObj::screenName = "InviteEarnScreen";
-}
-
-void IntroController::HideInviteEarnScreen() {
-    if (_inviteEarnScreen == nullptr) return;
-    if (Settings() != nullptr) Settings()->HideBanner();
-    MenuPopup::Park(*_inviteEarnScreen);
-    EndStartChain();
 }

@@ -6,7 +6,7 @@
 // and the blocking loading overlay.
 //
 // Screen names: "" while a start popup is pending or a popup closes;
-// "IntroUpdateScreen", "RateUsPopUp", "DailyRewards", "InviteEarnScreen",
+// "IntroUpdateScreen", "RateUsPopUp", "DailyRewards", "InviteEarnScreen" (and its panels),
 // "ExitPopup", "SettingPopup", "PurchasePopup", "RewardSuccessScreen" while open; "IntroScreen" when none is.
 
 #include <string>
@@ -30,6 +30,9 @@ public:
     engine::GameObject* LoadingProgressScreen = nullptr;
     engine::GameObject* _moreCoinsBtn = nullptr;
     engine::GameObject* ExitPopup = nullptr;
+    // The invite-and-earn button and screen; the screen's panels are
+    // "GetReferralCount", "RedeemReferralCode" and "BlockedScreen".
+    engine::GameObject* _inviteEarnBtn = nullptr;
     engine::GameObject* _inviteEarnScreen = nullptr;
     engine::GameObject* dailyRewardScreen = nullptr;
     engine::GameObject* coinCollectScreen = nullptr;
@@ -95,9 +98,21 @@ public:
     void HideRewardSuccessfulPopup();
     void OnYesAndNoButton(const std::string& btnName);
 
-    // The invite-and-earn screen (its panels come with refer-and-earn).
+    // The invite-and-earn screen and its panels ("InviteEarnScreen",
+    // "BlockedScreen", "ReferralCodeScreen", "InviteCountScreen"). Until the
+    // player's referral record has come the screen opens unblocked, asking
+    // for it, and the code panel unapplied with its apply button disabled.
+    void ShowHideInviteBtn();
+    // The first frame's parking of the screen and its panels.
+    void ParkInviteEarnScreen();
     void ShowInviteEarnScreen();
     void HideInviteEarnScreen();
+    void ShowBlockedScreen();
+    void HideBlockedScreen();
+    void ShowReferralCodeScreen();
+    void HideReferralCodeScreen();
+    void ShowInviteCountScreen();
+    void HideInviteCountScreen();
 
     // The settings popup. Its switches show the stored values, set without
     // running their handlers.

@@ -8,6 +8,8 @@
 #include "match/effects/LoaderRotation.h"
 #include "scenes/BoardSceneParts.h"
 #include "scenes/CoinsPanel.h"
+#include "scenes/DailyRewardPopup.h"
+#include "scenes/InviteEarnPanels.h"
 #include "scenes/LeaderboardPanel.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/ProfileScreens.h"
@@ -84,10 +86,17 @@ void BuildMenu(GameObject* canvas, IntroController& intro) {
                      Handler(&ButtonController::OnInfoButtonClick));
     SceneKit::Button("RateButton", menu, {0, -180}, kWide, "Button_Orange", "RATE US",
                      Handler(&ButtonController::OnLikeGamesClicked));
+    intro._inviteEarnBtn = SceneKit::Button("InviteEarnButton", menu, {0, -350}, kWide, "Button_Yellow", "INVITE & EARN",
+                                            Handler(&ButtonController::OnInviteEarnClicked));
+    intro._inviteEarnBtn->SetActive(false);
 
     GameObject* settings = board::MakeIconButton("SettingButton", canvas, {-430, -850}, "Orange", "Icon_Settings", 130);
     SceneKit::Pin(settings, {0, 0});
     settings->GetComponent<ui::Button>()->onClick.AddListener(Handler(&ButtonController::OnSettingButtonClicked));
+
+    GameObject* daily = board::MakeIconButton("DailyRewardButton", canvas, {430, -850}, "Orange", "Icon_Gift", 130);
+    SceneKit::Pin(daily, {1, 0});
+    daily->GetComponent<ui::Button>()->onClick.AddListener(Handler(&ButtonController::OnDailyRewardsClicked));
 }
 
 void BuildStartPopups(GameObject* canvas, IntroController& intro) {
@@ -99,25 +108,13 @@ void BuildStartPopups(GameObject* canvas, IntroController& intro) {
     update->SetActive(false);
     intro._updatePopup = update;
 
-    GameObject* daily = SceneKit::Popup("DailyRewards", canvas, {860, 860}, "DAILY REWARD");
-    GameObject* dailyFrame = daily->Find("Frame");
-    SceneKit::Picture(SceneKit::Make("GiftBox", dailyFrame, {0, 40}, {260, 260}), "Icon_Gift");
-    SceneKit::Button("CloseButton", dailyFrame, {0, -320}, kSmall, "Button_Gray", "CLOSE",
-                     Handler(&ButtonController::OnDailyRewardsBackClicked));
-    intro.dailyRewardScreen = daily;
-    GameObject* coinLayer = SceneKit::Make("CoinCollectScreen", canvas);
-    coinLayer->SetActive(false);
-    intro.coinCollectScreen = coinLayer;
+    DailyRewardPopup::Build(canvas, intro);
 
     GameObject* rate = RatePopup::Build("RateUsPopUp", canvas, Handler(&ButtonController::OnIntroRateNowClicked));
     intro.RateUsScreen = rate;
 
-    GameObject* invite = SceneKit::Popup("InviteEarnScreen", canvas, {860, 760}, "INVITE & EARN");
-    SceneKit::Button("CloseButton", invite->Find("Frame"), {0, -280}, kSmall, "Button_Gray", "CLOSE", [] {
-        if (IntroController::_instance != nullptr) IntroController::_instance->HideInviteEarnScreen();
-    });
-    for (GameObject* popup : {daily, rate, invite}) popup->SetActive(false);
-    intro._inviteEarnScreen = invite;
+    rate->SetActive(false);
+    InviteEarnPanels::Build(canvas, intro);
 }
 
 void BuildOtherPopups(GameObject* canvas, IntroController& intro) {

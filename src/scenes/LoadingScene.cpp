@@ -15,6 +15,7 @@
 #include "scenes/SceneKit.h"
 #include "services/AdController.h"
 #include "services/DailyRewardManager.h"
+#include "services/InviteChecker.h"
 #include "services/DummyAdsController.h"
 #include "services/DummyAssetsController.h"
 #include "services/FirebaseController.h"
@@ -93,6 +94,7 @@ void BuildLoading() {
     Service<ServerRequest>("ServerRequest");
     Service<UserChecker>("UserChecker");
     Service<DailyRewardManager>("DailyRewardManager");
+    Service<InviteChecker>("InviteChecker");
     Service<GamePromotionManager>("GamePromotionManager");
     settings->_permissionManager = Service<PermissionManager>("PermissionManager");
     auto* music = Service<AudioSources>("AudioSources");

@@ -12,6 +12,8 @@
 #include "net/HttpClient.h"
 #include "net/Reachability.h"
 #include "prefs/PlayerPrefs.h"
+#include "services/DailyRewardManager.h"
+#include "services/InviteChecker.h"
 #include "services/ThirdPartyController.h"
 
 bool InternetChecker::isConnectInternet() {
@@ -90,6 +92,9 @@ void InternetChecker::InternetAvailable() {
                                        std::pair{record->dummyBoysNamesFetched, "FetchBoysNamesJSON"}})
             if (!fetched && !record->IsInvoking(method)) record->Invoke(method, 1);
     }
+    if (DailyRewardManager::_instance != nullptr) DailyRewardManager::_instance->CheckUntilAnswered();
+    if (InviteChecker* invite = InviteChecker::_instance; invite != nullptr && !invite->inviteChecked)
+        invite->Invoke("CallInviteAndEarn", 1);
     UserChecker* checker = UserChecker::_instance;
     if (checker != nullptr && !checker->isUserChecking && !checker->isUserChecked)
         checker->Invoke("CheckUserWithDelay", 0.5f);

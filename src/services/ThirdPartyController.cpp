@@ -36,7 +36,6 @@ constexpr const char* kIosStoreLink = "https://ludo.example.org/get/ios";
 constexpr const char* kMakerSite = "https://ludo.example.org";
 constexpr const char* kSocialPage = "https://social.example.org/ludo";
 constexpr const char* kSupportMail = "support@ludo.example.org";
-constexpr const char* kReferralMail = "referrals@ludo.example.org";
 
 const std::vector<int> kComputerLimit = {1000, 1500};
 const std::vector<int> kLocalLimit = {1500, 2000};
@@ -99,9 +98,11 @@ void ThirdPartyController::Awake() {
 
 void ThirdPartyController::Start() {
     InitVariables();
+    RequestInitInviteCode();
     FetchDummyNames();
     if (InternetChecker::isConnectInternet()) {
         StartCoroutine(FetchJSONData());
+        StartCoroutine(FetchReferEarnData());
         Invoke("InitChatLink", 1);
     }
     InitVeloraVideoAd();
@@ -192,7 +193,7 @@ void ThirdPartyController::InitVariables() {
     mailBodyNote1 = "NOTE: All details must be duly filled mandatorily, otherwise this redemption will be disqualified.";
     mailBodyNote2 = "NOTE: If edited, this redemption will be disqualified.";
     mailSubject = gameName + " Refer & Earn - Referrals Redemption";
-    emailTo = kReferralMail;
+    emailTo = referralRedeemMail;
     totalReferralCount = 0;
     totalRedeemedCount = 0;
     totalRedeemableCount = 0;

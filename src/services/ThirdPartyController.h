@@ -157,9 +157,18 @@ public:
     double totalReferralCount = 0;
     double totalRedeemedCount = 0;
     double totalRedeemableCount = 0;
-    int isMeBlocked = 0;
-    int isRedeemed = 0;
+    int isMeBlocked = 1;
+    int isRedeemed = 1;
     std::string redeemedCode;
+    bool isReferJSONFetched = false;
+    bool isReferValuesFetched = false;
+    // The redeem mail's only recipient (settings "referralRedeemMail"); a
+    // document's emailTo is used only when it names the same address.
+    std::string referralRedeemMail = app::Settings::Current().GetString("referralRedeemMail");
+    // New own codes made in a row because the server refused the one before;
+    // from kFreshInviteCodesInARow on, the next ask waits for the watcher.
+    static constexpr int kFreshInviteCodesInARow = 3;
+    int freshInviteCodes = 0;
 
     // ---- the ad policy ----
     // The second network: a scene's game id and switch, and its placements.
@@ -200,6 +209,19 @@ public:
     engine::Routine GetChatMessageList();
     void FetchGirlsNamesJSON();
     void FetchBoysNamesJSON();
+
+    // ---- refer-and-earn ----
+    // The own code of the preference "MY_REFER_CODE", made when there is none.
+    void RequestInitInviteCode();
+    // 12 distinct characters of A-Z, a-z and 0-9 in random order.
+    std::string UniqueReferID();
+    // The server's code for the player; "" makes a new one and asks again
+    // 1 s later (not past kFreshInviteCodesInARow in a row).
+    void RefreshInviteCode(const std::string& _inviteCode);
+    engine::Routine FetchReferEarnData();
+    // Reads a refer-and-earn texts document; false when it is not a
+    // successful one (nothing changes then).
+    bool ReadReferDocument(std::string_view document);
 
     // The reachability answer of the connectivity test on this platform.
     bool IsInternetAvailable();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "host/HeadlessHost.h"
 #include "match/state/GameObj.h"
 #include "fixtures/ScratchFolder.h"
+#include "net/HttpClient.h"
 #include "net/Reachability.h"
 #include "prefs/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
@@ -90,6 +92,16 @@ protected:
     }
     // Waits out a popup's tweens.
     void Settle(double seconds = 1) { host.RunFor(seconds); }
+    // Frames, each after up to 50 ms of real time on the wire, until `done`:
+    // for replies of servers on loopback. The frames are bounded, not the
+    // real time, so the game clock stays well inside the requests' limit.
+    bool DeliverUntil(const std::function<bool()>& done, int frames = 500) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            net::HttpClient::Current().Settle(0.05);
+            host.Step();
+        }
+        return done();
+    }
 
     host::HostOptions Options(const std::string& settings) {
         host::HostOptions options;

@@ -24,6 +24,9 @@ const char* const kUpdate = "Canvas/IntroUpdatePopup";
 const char* const kRate = "Canvas/RateUsPopUp";
 const char* const kDaily = "Canvas/DailyRewards";
 const char* const kInvite = "Canvas/InviteEarnScreen";
+// The due view of the daily reward takes its close and collect buttons
+// after the gift box has opened, about two seconds after it starts opening.
+constexpr double kDueViewReady = 2.5;
 
 // What the intro starts from: the stored counters (before this visit adds its
 // 1) and the flags of the services.
@@ -100,16 +103,48 @@ TEST_F(StartPopups, TheCountersAndFlagsChooseThePopupAndEveryRoadEndsWithAScreen
         {"refer due, offline", {.referOn = 1, .referCounter = 1, .internet = false}, nullptr, "IntroScreen"},
         {"rate before refer", {.playerName = "Asha", .rateCounter = 9, .referOn = 1, .referCounter = 1}, kRate,
          "RateUsPopUp"},
+        {"reward before refer", {.rewardDue = true, .referOn = 1, .referCounter = 1}, kDaily, "DailyRewards"},
+        // Offline the reward popup does not open either: the chain ends.
+        {"reward and refer due, offline", {.rewardDue = true, .referOn = 1, .referCounter = 1, .internet = false},
+         nullptr, "IntroScreen"},
     };
     for (const DecisionCase& c : cases) {
         SCOPED_TRACE(c.what);
         ResetGameObj();
         OpenIntro(c.state);
-        Settle(1.5);
+        Settle(kDueViewReady);
         for (const char* popup : {kUpdate, kRate, kDaily, kInvite})
             EXPECT_EQ(Shown(popup), c.popup != nullptr && std::string(c.popup) == popup) << popup;
         EXPECT_EQ(GameObj::screenName, c.screen);
         EXPECT_EQ(CountdownRuns(), std::string(c.screen) == "IntroScreen");
+    }
+}
+
+// The automatic invite-and-earn screen comes when the reward popup or the
+// rate popup before it closes, and its close ends the chain.
+TEST_F(StartPopups, TheAutomaticReferScreenFollowsTheRewardOrTheRatePopup) {
+    const std::vector<DecisionCase> before = {
+        {"after the reward", {.rewardDue = true, .referOn = 1, .referCounter = 1}, kDaily, "DailyRewards"},
+        {"after the rate popup", {.playerName = "Asha", .rateCounter = 9, .referOn = 1, .referCounter = 1}, kRate,
+         "RateUsPopUp"},
+    };
+    for (const DecisionCase& c : before) {
+        SCOPED_TRACE(c.what);
+        ResetGameObj();
+        OpenIntro(c.state);
+        Settle(kDueViewReady);
+        ASSERT_TRUE(Shown(c.popup));
+        ASSERT_EQ(GameObj::screenName, c.screen);
+        Back();
+        Settle();
+        EXPECT_FALSE(Shown(c.popup));
+        EXPECT_TRUE(Shown(kInvite));
+        EXPECT_EQ(GameObj::screenName, "InviteEarnScreen");
+        Back();
+        Settle();
+        EXPECT_FALSE(Shown(kInvite));
+        EXPECT_EQ(GameObj::screenName, "IntroScreen");
+        EXPECT_TRUE(CountdownRuns());
     }
 }
 
@@ -138,7 +173,7 @@ TEST_F(StartPopups, ClosingTheUpdatePopupOpensTheDueRewardThenTheChainEnds) {
     EXPECT_FALSE(Shown(kDaily));
     Back();
     EXPECT_EQ(GameObj::screenName, "");
-    Settle();
+    Settle(kDueViewReady);
     EXPECT_FALSE(Shown(kUpdate));
     EXPECT_TRUE(Shown(kDaily));
     EXPECT_EQ(GameObj::screenName, "DailyRewards");
@@ -165,7 +200,7 @@ TEST_F(StartPopups, TheRewardPopupIsNotReachedAfterItsIntroHasGone) {
 
 TEST_F(StartPopups, TheRatePopupComesOncePerVisitHoweverOftenTheRewardPopupCloses) {
     OpenIntro({.playerName = "Asha", .rateCounter = 9, .rewardDue = true});
-    Settle();
+    Settle(kDueViewReady);
     ASSERT_TRUE(Shown(kDaily));
     Back();  // the reward closes: the rate popup follows
     Settle();
@@ -177,7 +212,7 @@ TEST_F(StartPopups, TheRatePopupComesOncePerVisitHoweverOftenTheRewardPopupClose
 
     // The reward popup opened and closed again in the same visit.
     ASSERT_TRUE(DailyRewardManager::_instance->ShowDailyRewardScreen());
-    Settle();
+    Settle(kDueViewReady);
     Back();
     Settle();
     EXPECT_FALSE(Shown(kRate));

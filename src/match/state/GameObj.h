@@ -60,7 +60,7 @@ public:
     static inline thread_local double TOTAL_REFERRALS_COUNT = 0;
     static inline thread_local double TOTAL_REDEEMED_COUNT = 0;
     static inline thread_local double TOTAL_REDEEMABLE_REFERRALS_COUNT = 0;
-    static inline thread_local double TOTAL_ROUNDED_REDEEMABLE_REFERRALS_COUNT = 0;
+    static inline thread_local double m_TOTAL_ROUNDED_REDEEMABLE_REFERRALS_COUNT = 0;
     static inline thread_local std::string COUNTRY_NAME;
 
     // Four default entries, one per colour.

@@ -96,6 +96,11 @@ void Utility::UseCatalogueArt() {
     for (int i = 1; art::Sprites::Has("Avatar_" + std::to_string(i)); ++i)
         AvatarSprites.push_back(art::Sprites::Get("Avatar_" + std::to_string(i)));
     DummyAvatarSprites = AvatarSprites;
+    giftBoxOpen = art::Sprites::Get("Icon_GiftOpen");
+    giftBoxClose = art::Sprites::Get("Icon_Gift");
+    referralCodeRedeemed = art::Sprites::Get("Icon_Check");
+    referralCodeNotRedeemed = art::Sprites::Get("Icon_Share");
+    if (media::SpritePtr board = art::Sprites::Get("Board")) inviteShareImage = board->texture();
     // Short hair and curls are boys, long hair and buns girls, as the avatars are drawn.
     AvatarGender = {"M", "F", "M", "F", "F", "M", "M", "M", "F", "F", "M", "F"};
     AvatarGender.resize(DummyAvatarSprites.size());

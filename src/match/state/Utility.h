@@ -37,6 +37,11 @@ public:
     std::shared_ptr<media::Texture> userPic;
     std::shared_ptr<media::Texture> noPhotoSelected;
     std::vector<media::SpritePtr> AvatarSprites;
+    // The refer-and-earn pictures: the count's gift box open (five or more
+    // redeemable) and closed, the code panel's applied and unapplied forms,
+    // and the picture that goes with a shared code.
+    media::SpritePtr giftBoxOpen, giftBoxClose, referralCodeRedeemed, referralCodeNotRedeemed;
+    std::shared_ptr<media::Texture> inviteShareImage;
     // Position 0 is the flag of no country; the others are named after a
     // country's short name.
     std::vector<media::SpritePtr> countryFlags;

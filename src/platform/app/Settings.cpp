@@ -66,6 +66,8 @@ const std::vector<KnownKey>& KnownKeys() {
             // The app id is appended to the store's address.
             {"storePageAddress", Kind::Address, ""},
             {"rulesArticleAddress", Kind::Address, ""},
+            // The one recipient of the referral redeem mail.
+            {"referralRedeemMail", Kind::Text, "referrals@ludo.example.org"},
             {"roomsServerHost", Kind::Text, "127.0.0.1"},
             {"roomsServerPort", Kind::Port, 5055},
             // The network reachability: "auto" checks this machine (net/Reachability.h),
