@@ -1,5 +1,6 @@
 #include "account/PermissionManager.h"
 #include "account/ServerRequest.h"
+#include "account/SocialShare.h"
 #include "account/UserChecker.h"
 #include "art/Sounds.h"
 #include "engine/GameObject.h"
@@ -79,12 +80,13 @@ void TestAdPopup() {
 }
 
 void BuildLoading() {
-    // The push and analytics starter and the ad wrapper live on the settings
-    // record's object.
+    // The push and analytics starter, the ad wrapper and the sharing
+    // component live on the settings record's object.
     engine::GameObject* record = engine::GameObject::Create("ThirdPartyController");
     auto* settings = record->AddComponent<ThirdPartyController>();
     settings->_firebaseManager = record->AddComponent<FirebaseController>();
     settings->_adsManager = Ads(*record);
+    settings->_socialShare = record->AddComponent<SocialShare>();
     settings->veloraAndroidAdID = "ludo-second-network";
     settings->enableVeloraBannerAds = true;
     Service<InternetChecker>("InternetChecker");

@@ -20,6 +20,7 @@
 #include "services/AdsCallback.h"
 
 class AdController;
+class SocialShare;
 class Utility;
 class FirebaseController;
 class PermissionManager;
@@ -32,6 +33,7 @@ public:
     AdController* _adsManager = nullptr;
     FirebaseController* _firebaseManager = nullptr;
     PermissionManager* _permissionManager = nullptr;
+    SocialShare* _socialShare = nullptr;
 
     // ---- device ----
     float aspectRatio = 1.7777778f;

@@ -33,11 +33,20 @@ void Append(void* context, void* data, int size) {
 }
 }  // namespace
 
-std::vector<std::uint8_t> PngCodec::Encode(const Texture& texture) {
+std::vector<std::uint8_t> PngCodec::Encode(const Texture& texture, bool withAlpha) {
     std::vector<std::uint8_t> out;
     if (texture.width() <= 0 || texture.height() <= 0) return out;
-    if (!stbi_write_png_to_func(Append, &out, texture.width(), texture.height(), 4, texture.pixels().data(),
-                                texture.width() * 4))
+    const std::uint8_t* pixels = texture.pixels().data();
+    std::vector<std::uint8_t> colour;
+    if (!withAlpha) {
+        colour.reserve(texture.pixels().size() / 4 * 3);
+        for (std::size_t i = 0; i < texture.pixels().size(); i += 4)
+            colour.insert(colour.end(), pixels + i, pixels + i + 3);
+        pixels = colour.data();
+    }
+    const int channels = withAlpha ? 4 : 3;
+    if (!stbi_write_png_to_func(Append, &out, texture.width(), texture.height(), channels, pixels,
+                                texture.width() * channels))
         out.clear();
     return out;
 }
@@ -76,8 +85,8 @@ std::shared_ptr<Texture> PngCodec::Decode(const std::vector<std::uint8_t>& bytes
 
 // Through a temporary file and a rename, so a failed write (a full disk, say)
 // keeps the picture that was there.
-bool PngCodec::WriteFile(const Texture& texture, const std::string& path) {
-    const auto bytes = Encode(texture);
+bool PngCodec::WriteFile(const Texture& texture, const std::string& path, bool withAlpha) {
+    const auto bytes = Encode(texture, withAlpha);
     std::string error = "nothing to encode";
     if (bytes.empty() || !prefs::AtomicFile::Write(path, std::string(bytes.begin(), bytes.end()), error)) {
         engine::LogError("PNG: cannot write " + path + " (" + error + ")");

@@ -20,6 +20,7 @@
 #include "host/desktop/MixerAudioDevice.h"
 #include "media/AudioSystem.h"
 #include "media/PngCodec.h"
+#include "media/ScreenCapture.h"
 #include "sdk/NativeFeatures.h"
 #include "ui/Text.h"
 
@@ -139,6 +140,7 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOpti
         else
             self->PresentIfChanged();
     });
+    device.world().Service<media::ScreenCapture>().SetReader([self] { return self->CaptureFrame(); });
     return host;
 }
 
@@ -147,6 +149,7 @@ DesktopHost::DesktopHost(Device& device, const DesktopOptions& options) : device
 DesktopHost::~DesktopHost() {
     if (textures_) engine::LogDebug("desktop: textures hold ", textureBytes(), " bytes");
     if (renderHandler_ >= 0) device_.world().RemovePhaseHandler(renderHandler_);
+    device_.world().Service<media::ScreenCapture>().SetReader(nullptr);
     if (fonts_) ui::Text::SetMeasurer(nullptr);
     // The mixer goes before SDL stops; the World plays on silently.
     auto& audio = device_.world().Service<media::AudioSystem>();
