@@ -122,8 +122,19 @@ public:
     void OnMoreCoinsBackClicked();
     // A press while a video shows is ignored.
     void OnVideoAdClicked();
-    // The social invite (its request comes with the social-network account).
     void OnAppInvite();
+
+    // ---- social account, sharing and the support mail ----
+    void OnFbLoginButtonClicked();
+    // The profile's login/logout button, by its label's term.
+    void FbButtonClickedOnProfile();
+    void OnFetchFbPhoto();
+    // `shareType`: "intro", "lb" or "gameover" pick their text; anything
+    // else shares the built-in one.
+    void OnShareGamesClicked(const std::string& shareType);
+    // The room code as its eight digits, with the room-share picture.
+    void OnRoomSharedClicked();
+    void OnSupportMailClicked();
 
     // ---- settings switches, on the intro's popup and the board's two ----
     void OnSettingButtonClicked();

@@ -1,3 +1,4 @@
+#include "account/FacebookSDK.h"
 #include "engine/World.h"
 #include "frontend/ButtonController.h"
 #include "frontend/GameSelectionController.h"
@@ -41,5 +42,6 @@ void ButtonController::OnVideoAdClicked() {
 void ButtonController::OnAppInvite() {
     if (isMultiTouch() || !CheckInternet()) return;
     if (AudioSources::_instance) AudioSources::_instance->StopIntroMusic();
+    if (FacebookSDK::_instance) FacebookSDK::_instance->DoAppInvite();
     LogEvent("App Invite Clicked");
 }

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "frontend/ButtonController.h"
 #include "match/BoardHelpers.h"
 #include "match/DiceController.h"
 #include "match/state/AudioSources.h"
@@ -304,7 +305,7 @@ void GameController::OnGameOverScreenButtonClick(GameObject* btnObj) {
     if (btnObj == nullptr) return;
     const std::string& name = btnObj->name();
     if (name == "ShareButton") {
-        engine::LogInfo("share: game over");
+        if (ButtonController::_instance != nullptr) ButtonController::_instance->OnShareGamesClicked("gameover");
     } else if (name == "RestartButton") {
         RestartGame();
     } else if (name == "MenuButton") {

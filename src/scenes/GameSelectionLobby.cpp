@@ -71,6 +71,10 @@ void BuildRoomScreens(GameObject* canvas, GameSelectionController& selection) {
     SceneKit::Label(create->Find("RoomCodeBox"), "RoomCodeText", "", 80, {}, {580, 120}, engine::Color{1.f, 0.8f, 0.2f, 1});
     SceneKit::Button("playButton", create, {0, -440}, {620, 130}, "Button_Green", "PLAY",
                      Handler(&ButtonController::OnJoinOwnRoom));
+    GameObject* share = SceneKit::Button("ShareButton", create, {0, 160}, {460, 110}, "Button_Blue", "",
+                                         Handler(&ButtonController::OnRoomSharedClicked));
+    Icon(share, "icon", "Icon_Share", {-160, 0}, 56);
+    SceneKit::Label(share, "Label", "SHARE CODE", 42, {35, 0}, {310, 100});
     selection.createRoomScreen = create;
 
     GameObject* join = RoomScreen(canvas, "JoinRoomScreen", "InputField");

@@ -1,3 +1,4 @@
+#include "account/FacebookSDK.h"
 #include "account/PermissionManager.h"
 #include "account/ServerRequest.h"
 #include "account/SocialShare.h"
@@ -95,6 +96,7 @@ void BuildLoading() {
     Service<GameManager>("GameManager");
     Service<ServerRequest>("ServerRequest");
     Service<UserChecker>("UserChecker");
+    Service<FacebookSDK>("FacebookSDK");
     Service<DailyRewardManager>("DailyRewardManager");
     Service<InviteChecker>("InviteChecker");
     Service<GamePromotionManager>("GamePromotionManager");

@@ -57,7 +57,8 @@ GameObject* SourceButton(const char* name, GameObject* parent, Vector2 position,
 // The social source, shown only while the social login is offered; its
 // press belongs to the social-network account.
 GameObject* SocialButton(GameObject* parent, Vector2 position, float size) {
-    GameObject* button = SourceButton("photoOptionFB", parent, position, size, "Blue", "Friends", "SOCIAL", {});
+    GameObject* button = SourceButton("photoOptionFB", parent, position, size, "Blue", "Friends", "SOCIAL",
+                                      Handler(&ButtonController::OnFetchFbPhoto));
     button->AddComponent<ui::CanvasGroup>();
     return button;
 }

@@ -233,6 +233,9 @@ void BuildDetailProfile(GameObject* canvas, UserProfile& profile) {
     PictureRing("userProfilePic", namePage, {0, 400}, 220)->AddComponent<ui::Button>()->onClick.AddListener([] {
         if (ButtonController::_instance != nullptr) ButtonController::_instance->OnPhotoEditClicked(true);
     });
+    // The social login's state beside the picture: "Login" or "Logout".
+    GameObject* loginStatus = SceneKit::Button("fbLoginStatus", namePage, {280, 400}, {220, 84}, "Button_Blue",
+                                               "Login", Handler(&ButtonController::FbButtonClickedOnProfile));
     GameObject* name = SceneKit::Make("name", namePage, {0, 220}, {720, 110});
     ui::InputField* field = NameField(name, {}, 20);
     auto* box = popup->AddComponent<InputBox>();
@@ -261,6 +264,8 @@ void BuildDetailProfile(GameObject* canvas, UserProfile& profile) {
     GameObject* photoPage = SceneKit::Make("photo_options", pages, {ProfilePages::kPageWidth, 0}, {860, 1120});
     photoPage->AddComponent<ui::CanvasGroup>();
     BuildProfilePhotoPage(photoPage, profile);
+    // Offered only with the social login, as the photo page's social source.
+    profile.fbRelatedObjects.push_back(loginStatus);
 
     Pagination(frame, {0, -620});
 }

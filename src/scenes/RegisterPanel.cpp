@@ -21,10 +21,13 @@ void BuildRegisterPanel(engine::GameObject* canvas, UserProfile& profile, IntroC
     engine::GameObject* panel = SceneKit::Make("RegisterScreen", container, {0, -260}, {860, 860});
     SceneKit::Picture(panel, "Panel");
     SceneKit::Label(panel, "Heading", "WELCOME!", 72, {0, 310}, {760, 110}, SceneKit::kInk);
-    SceneKit::Picture(SceneKit::Make("UserIcon", panel, {0, 120}, {200, 200}), "Icon_User", SceneKit::kInk);
+    SceneKit::Picture(SceneKit::Make("UserIcon", panel, {0, 150}, {170, 170}), "Icon_User", SceneKit::kInk);
     SceneKit::Label(panel, "Message", "Play as a guest now.\nYou can change your name\nin your profile.", 44,
-                    {0, -110}, {760, 200}, SceneKit::kInk);
-    SceneKit::Button("GuestButton", panel, {0, -310}, {560, 130}, "Button_Green", "PLAY AS GUEST",
+                    {0, -20}, {760, 180}, SceneKit::kInk);
+    engine::GameObject* social = SceneKit::Button("FacebookButton", panel, {0, -200}, {560, 120}, "Button_Blue", "",
+                                                  Handler(&ButtonController::OnFbLoginButtonClicked));
+    SceneKit::Label(social, "Label", "LOG IN WITH FACEBOOK", 38, {}, {540, 120});
+    SceneKit::Button("GuestButton", panel, {0, -345}, {560, 120}, "Button_Green", "PLAY AS GUEST",
                      Handler(&ButtonController::OnGuestLoginButtonClicked));
     BuildGuestLogin(container, profile, intro);
     BuildListScreens(container, intro);

@@ -7,8 +7,10 @@
 #include "prefs/PlayerPrefs.h"
 
 void AudioSources::Awake() {
-    // The player search starts the reel by name, half a second after it opens.
+    // The player search starts the reel by name, half a second after it
+    // opens; an invite's answer the menu music, a quarter of a second after.
     Method("PlayReelMusic", [this] { PlayReelMusic(); });
+    Method("PlayAndStopIntroMusic", [this] { PlayAndStopIntroMusic(); });
     PersistentInstance::Claim(_instance, this);
 }
 

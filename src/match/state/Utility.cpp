@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "account/FacebookSDK.h"
 #include "app/Application.h"
 #include "app/Toast.h"
 #include "art/FlagArt.h"
@@ -90,8 +91,13 @@ void Utility::Awake() {
     PersistentInstance::Claim(_obj, this);
 }
 
+void Utility::Start() {
+    if (FacebookSDK::_instance != nullptr) FacebookSDK::_instance->FacebookInit(false);
+}
+
 void Utility::UseCatalogueArt() {
     if (media::SpritePtr none = art::Sprites::Get("Icon_User")) noPhotoSelected = none->texture();
+    if (media::SpritePtr board = art::Sprites::Get("Board")) roomShareImage = ConvertSpriteToTexture(*board);
     AvatarSprites.clear();
     for (int i = 1; art::Sprites::Has("Avatar_" + std::to_string(i)); ++i)
         AvatarSprites.push_back(art::Sprites::Get("Avatar_" + std::to_string(i)));

@@ -36,6 +36,8 @@ public:
     // The local player's picture, and the one shown for a player without one.
     std::shared_ptr<media::Texture> userPic;
     std::shared_ptr<media::Texture> noPhotoSelected;
+    // The picture shared with a private room's code.
+    std::shared_ptr<media::Texture> roomShareImage;
     std::vector<media::SpritePtr> AvatarSprites;
     // The refer-and-earn pictures: the count's gift box open (five or more
     // redeemable) and closed, the code panel's applied and unapplied forms,
@@ -54,10 +56,12 @@ public:
     std::vector<std::string> FemaleAvatarNames, MaleAvatarNames;
 
     void Awake() override;
+    // Starts the social network's SDK without a login.
+    void Start() override;
     void OnDestroy() override;
     // The pictures of the art catalogue ("Icon_User", the "Avatar_" list, the
-    // bot avatars and the flags), the shipped bot-name lists and the
-    // language labels; then the stored picture.
+    // bot avatars, the flags and the board as the room-share picture), the
+    // shipped bot-name lists and the language labels; then the stored picture.
     void UseCatalogueArt();
     // The player's picture from the stored photo choice: the avatar at
     // "AvatarIndex", or the stored picture file, or the default picture (also
