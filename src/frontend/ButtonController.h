@@ -70,6 +70,11 @@ public:
     void OnReferralCodeClicked();
     void OnApplyCodeClicked();
     void OnInviteTncClicked();
+    // The own code through the share sheet, with the invite picture.
+    void OnInviteClicked();
+    // The redeem mail through the e-mail composer; the redeem request goes
+    // only once the composer says the mail was sent.
+    void OnRedeemClicked();
 
     // ---- profile, guest login, country and language lists ----
     void OnFlagButtonClicked();

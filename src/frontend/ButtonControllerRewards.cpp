@@ -1,12 +1,17 @@
 // The daily-reward and invite-and-earn handlers of the intro.
+#include <cmath>
+
+#include "account/SocialShare.h"
 #include "app/Application.h"
 #include "frontend/ButtonController.h"
 #include "frontend/IntroController.h"
 #include "match/state/GameManager.h"
+#include "match/state/GameObj.h"
 #include "match/state/Utility.h"
 #include "services/DailyRewardManager.h"
 #include "services/InviteChecker.h"
 #include "services/ReferEarnScreen.h"
+#include "services/ReferralRedeemMail.h"
 #include "services/ThirdPartyController.h"
 
 namespace {
@@ -62,4 +67,37 @@ void ButtonController::OnApplyCodeClicked() {
 void ButtonController::OnInviteTncClicked() {
     if (isMultiTouch() || !CheckInternet()) return;
     if (ThirdPartyController::_instance) app::Application::OpenURL(ThirdPartyController::_instance->inviteTncLink);
+}
+
+void ButtonController::OnInviteClicked() {
+    if (isMultiTouch()) return;
+    PlayClickSound();
+    if (!CheckInternet()) return;
+    LogEvent("Referral Code Share Clicked");
+    ThirdPartyController* record = ThirdPartyController::_instance;
+    if (record == nullptr || record->_socialShare == nullptr || Utility::_obj == nullptr) return;
+    const std::string& game = record->gameName;
+    record->_socialShare->ShareTexture2DImage(
+        game + " - Sharing Referral Code via...", game + " - Invite And Earn",
+        "Join me on " + game + ", a famous and popular Board Game.\nEnter my code (" + GameObj::MY_REFER_CODE +
+            ") on invite and earn screen.\nOn 5 successful invite redeemed we can get Amazon Gift Vouchers.",
+        Utility::_obj->inviteShareImage);
+}
+
+void ButtonController::OnRedeemClicked() {
+    if (isMultiTouch() || !CheckInternet()) return;
+    ThirdPartyController* record = ThirdPartyController::_instance;
+    if (record == nullptr) return;
+    const double count = record->totalRedeemableCount;
+    GameObj::m_TOTAL_ROUNDED_REDEEMABLE_REFERRALS_COUNT = count - std::fmod(count, ReferEarnScreen::kRedeemStep);
+    const std::string body = ReferralRedeemMail::Body(*record, GameObj::m_TOTAL_ROUNDED_REDEEMABLE_REFERRALS_COUNT);
+    LogEvent("Redeemed Coupons Clicked");
+    if (record->_socialShare == nullptr) return;
+    // The mail carries the device's ids: it goes to the configured redeem
+    // address only, and a mail not sent redeems nothing.
+    record->_socialShare->SendMailWithoutAttachment(record->mailSubject, body, record->referralRedeemMail,
+                                                    [](sdk::MailResult result) {
+                                                        if (result == sdk::MailResult::Sent && InviteChecker::_instance)
+                                                            InviteChecker::_instance->CallToRedeemReferrals();
+                                                    });
 }

@@ -62,7 +62,9 @@ void BuildOffer(GameObject* frame, ReferEarnScreen& screen) {
                      Handler(&ButtonController::OnReferralCodeClicked));
     SceneKit::Button("ReferralCountButton", frame, {215, -520}, kHalfButton, "Button_Green", "MY REFERRALS",
                      Handler(&ButtonController::OnInviteCountClicked));
-    SceneKit::Button("TncButton", frame, {0, -660}, {400, 90}, "Button_Gray", "TERMS",
+    SceneKit::Button("ShareCodeButton", frame, {-215, -660}, kHalfButton, "Button_Orange", "SHARE CODE",
+                     Handler(&ButtonController::OnInviteClicked));
+    SceneKit::Button("TncButton", frame, {215, -660}, kHalfButton, "Button_Gray", "TERMS",
                      Handler(&ButtonController::OnInviteTncClicked));
 }
 
@@ -82,7 +84,8 @@ GameObject* BuildCountPanel(GameObject* screen) {
     SceneKit::Label(message, "line1", "", 40, {}, {800, 80}, SceneKit::kInk);
     Icon(container, "img", "Icon_Gift", {0, -50}, 220, engine::Color::FromBytes(245, 170, 40));
     SceneKit::Label(container, "congratsMSG", "CONGRATULATIONS!", 48, {0, -210}, {800, 80}, kAccent);
-    SceneKit::Button("RedeemNow", container, {0, -340}, {520, 120}, "Button_Green", "REDEEM NOW", {});
+    SceneKit::Button("RedeemNow", container, {0, -340}, {520, 120}, "Button_Green", "REDEEM NOW",
+                     Handler(&ButtonController::OnRedeemClicked));
     GameObject* refresh = SceneKit::Button("RefreshCount", container, {-size.x / 2 + 60, size.y / 2 - 60}, {80, 80},
                                            "Icon_Restart", "", Handler(&ButtonController::OnRefreshInviteCountClicked));
     refresh->GetComponent<ui::Image>()->color = SceneKit::kInk;
@@ -120,7 +123,8 @@ GameObject* BuildCodePanel(GameObject* screen) {
     check->applyBtn = apply->GetComponent<ui::Button>();
     input->onValueChanged.AddListener([check](const std::string&) { check->OnInputValueChanged(); });
     input->onEndEdit.AddListener([check](const std::string&) { check->OnInputValueEnd(); });
-    SceneKit::Button("InviteBtn", container, {0, -250}, {480, 110}, "Button_Blue", "SHARE MY CODE", {});
+    SceneKit::Button("InviteBtn", container, {0, -250}, {480, 110}, "Button_Blue", "SHARE MY CODE",
+                     Handler(&ButtonController::OnInviteClicked));
     CloseControl(container, size, OnIntro(&IntroController::HideReferralCodeScreen));
     return panel;
 }

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/WallClock.h"
+#include "account/RegisterUserScreen.h"
+#include "account/UserChecker.h"
 #include "app/Toast.h"
+#include "app/WallClock.h"
 #include "engine/Time.h"
 #include "fixtures/TestHttpServer.h"
 #include "frontend/ButtonController.h"
@@ -32,6 +34,7 @@ using prefs::PlayerPrefs;
 namespace {
 
 constexpr const char* kPath = "/dailyRewards.php";
+constexpr const char* kRegister = "/registerUser.php";
 constexpr const char* kPopup = "Canvas/DailyRewards";
 constexpr const char* kCollect = "Canvas/DailyRewards/Frame/CollectBtn";
 constexpr const char* kClose = "Canvas/DailyRewards/Frame/CloseButton";
@@ -54,7 +57,7 @@ class DailyRewards : protected RewardServer, public fixtures::MenuFixture {
 protected:
     DailyRewards()
         : MenuFixture(R"({"gameServerBaseAddress": "http://127.0.0.1:9/", "dailyRewardsAddress": ")" +
-                      http.Url(kPath) + "\"}") {
+                      http.Url(kPath) + R"(", "registerUserAddress": ")" + http.Url(kRegister) + "\"}") {
         PlayerPrefs::SetString("UserCoins", "25000");
     }
     ~DailyRewards() override { app::WallClock::UseSystemClock(); }
@@ -338,6 +341,17 @@ TEST_F(DailyRewards, AStatusMissedAtStartIsAskedAfterAProbeOrARegistration) {
     watcher->InternetAvailable();  // answered: the countdown asks next
     host.RunFor(1);
     EXPECT_EQ(Requests(), 1u);
+}
+
+TEST_F(DailyRewards, ARegistrationAsksForTheStatus) {
+    Boot();
+    http.Queue(kRegister, Json(R"({"result":true,"data":{"key":"k","dId":"7"}})"));
+    http.Queue(kPath, Json(Due(1)));
+    UserChecker::_instance->doRegister = true;
+    engine::GameObject::Create("Intro")->AddComponent<RegisterUserScreen>();
+    ASSERT_TRUE(DeliverUntil([] { return DailyRewardManager::_instance->isDailyRewardFetched; }));
+    EXPECT_EQ(Requests(), 1u);
+    EXPECT_TRUE(Daily().isShowDailyReward);
 }
 
 TEST_F(DailyRewards, TheCountdownRunsToTheEndOfTheLocalDayAndThenAsksAgain) {

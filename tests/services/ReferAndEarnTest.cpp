@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cctype>
 #include <functional>
 #include <set>
@@ -22,7 +23,10 @@
 #include "net/HttpClient.h"
 #include "net/LenientJson.h"
 #include "prefs/PlayerPrefs.h"
+#include "sdk/DeviceInformation.h"
 #include "sdk/EventLog.h"
+#include "sdk/MailComposer.h"
+#include "sdk/ShareSheet.h"
 #include "services/InternetChecker.h"
 #include "services/InviteChecker.h"
 #include "services/ReferEarnScreen.h"
@@ -346,7 +350,9 @@ TEST_F(ReferAndEarn, ApplyingAFriendsCode) {
         GameObj::REFERRAL_CODE = c.code;
         if (c.sent) http.Queue(kInvite, c.reply);
         Checker().CallCheckInviteCode();
-        if (c.sent) ASSERT_TRUE(DeliverUntil([&] { return Asked() > asked; }));
+        if (c.sent) {
+            ASSERT_TRUE(DeliverUntil([&] { return Asked() > asked; }));
+        }
         DeliverUntil([] { return net::HttpClient::Current().Settle(0.05); }, 20);
         host.Step(3);
         EXPECT_EQ(Asked(), asked + (c.sent ? 1 : 0));
@@ -495,6 +501,75 @@ TEST_F(ReferAndEarn, BeforeTheRecordTheScreenOpensUnblockedAndAsksForIt) {
     Back();
     Tap("Canvas/InviteEarnScreen/Frame/ReferralCodeButton");
     EXPECT_EQ(CodeField().text(), "FRIENDcode12") << "the server's word: applied";
+}
+
+// The redeem mail: the counts in whole fives, the device, to the configured
+// redeem address whatever the document names; only a sent mail redeems.
+TEST_F(ReferAndEarn, RedeemingTwelveMailsTenAndOnlyASentMailRedeems) {
+    sdk::DeviceInformation::SetModel("Pixel Test");
+    sdk::DeviceInformation::SetOsRelease("14");
+    IntroWith(Record("OwnCode12345", 12));
+    OpenScreen();
+    Tap("Canvas/InviteEarnScreen/Frame/ReferralCountButton");
+    Settle(0.5);
+    const std::string body = "M1\nM2\n\n\nName: \nPhone: \nLocation: \n\nN1\n\n\n" + std::string(50, '-') +
+                             "\n\n\nM3\n\nMy Referral Code: OwnCode12345\nRedeemable Referrals Count: 10\n"
+                             "Device Name: Pixel Test\nOS Version: 14\nPlatform: " + app::Application::platform() +
+                             "\nApp Version: " + app::Application::version() + "\nLanguage: " +
+                             app::Application::systemLanguage() + "\nPlayer Id: " + GameObj::UDID +
+                             "\nPlayer Ref. Id: " + GameObj::DEVICE_ID + "\n\nN2\n\n-";
+    for (auto [answer, redeems] : {std::pair{sdk::MailResult::Cancelled, false}, std::pair{sdk::MailResult::Sent, true}}) {
+        SCOPED_TRACE(redeems ? "sent" : "cancelled");
+        const std::size_t asked = Asked();
+        sdk::MailComposer::Current().nextAnswer = answer;
+        if (redeems) {
+            http.Queue(kInvite, Json(R"({"result":true})"));
+            http.Queue(kInvite, Json(Record("OwnCode12345", 2)));
+        }
+        Tap(std::string(kCount) + "/RedeemNow");
+        Settled();
+        const sdk::Mail& mail = sdk::MailComposer::Current().composed().back();
+        EXPECT_EQ(mail.recipient, "referrals@ludo.example.org");
+        EXPECT_EQ(mail.subject, "Redeem");
+        EXPECT_EQ(mail.body, body);
+        EXPECT_EQ(GameObj::m_TOTAL_ROUNDED_REDEEMABLE_REFERRALS_COUNT, 10);
+        EXPECT_TRUE(Logged("Redeemed Coupons Clicked"));
+        if (!redeems) {
+            EXPECT_EQ(Asked(), asked) << "a cancelled mail redeems nothing";
+            continue;
+        }
+        const auto requests = http.receivedAt(kInvite);
+        ASSERT_EQ(requests.size(), asked + 2) << "the redeem, then the status a second later";
+        const net::Json redeem = net::LenientJson::Parse(requests[asked].body);
+        EXPECT_EQ(redeem["total_redeemable_referrals_count"], "12");
+        EXPECT_EQ(redeem["total_rounded_redeemable_referrals_count"], "10");
+        EXPECT_EQ(R().totalRedeemableCount, 2);
+        EXPECT_FALSE(Interactable(std::string(kCount) + "/RedeemNow"));
+    }
+    sdk::DeviceInformation::SetModel(std::nullopt);
+    sdk::DeviceInformation::SetOsRelease(std::nullopt);
+}
+
+TEST_F(ReferAndEarn, EachShareOfTheCodeCarriesTheInvitePicture) {
+    IntroWith(Record("OwnCode12345", 0));
+    R().gameName = "Parvela";
+    OpenScreen();
+    for (int share = 0; share < 2; ++share) {
+        Tap("Canvas/InviteEarnScreen/Frame/ShareCodeButton");
+        host.RunFor(2.5);
+    }
+    const auto& opened = sdk::ShareSheet::Current().opened();
+    ASSERT_EQ(opened.size(), 2u);
+    for (const sdk::ShareRequest& request : opened) {
+        EXPECT_EQ(request.chooserTitle, "Parvela - Sharing Referral Code via...");
+        EXPECT_EQ(request.subject, "Parvela - Invite And Earn");
+        EXPECT_EQ(request.text,
+                  "Join me on Parvela, a famous and popular Board Game.\nEnter my code (OwnCode12345) on invite and "
+                  "earn screen.\nOn 5 successful invite redeemed we can get Amazon Gift Vouchers.");
+        EXPECT_FALSE(request.filePath.empty());
+        EXPECT_TRUE(std::filesystem::exists(request.filePath));
+    }
+    EXPECT_TRUE(Logged("Referral Code Share Clicked"));
 }
 
 }  // namespace
