@@ -65,6 +65,13 @@ bool Sprites::Has(const std::string& name) {
     return c.drawn.count(name) || c.registry.Find(name);
 }
 
+int Sprites::UnloadUnused() {
+    Catalogue& c = Instance();
+    std::lock_guard lock(c.mutex);
+    // Under the lock nobody can take a new share of a sprite only the map holds.
+    return static_cast<int>(std::erase_if(c.drawn, [](const auto& entry) { return entry.second.use_count() == 1; }));
+}
+
 std::vector<std::string> Sprites::Names() { return Instance().registry.Names(); }
 
 }  // namespace art

@@ -34,6 +34,9 @@ public:
     static bool Has(const std::string& name);
     // Every fixed name (flags are drawn for any code of two or three letters).
     static std::vector<std::string> Names();
+    // Lets go of the drawn sprites that nothing else holds (they are drawn
+    // again on their next request); the number let go.
+    static int UnloadUnused();
 };
 
 }  // namespace art

@@ -107,6 +107,12 @@ void HideRemovePlayers() {
 void AnswerNo() {
     if (Board()) Board()->OnYesNoButtonClicked("NoButton");
 }
+void HideInstallProgress() {
+    if (Intro()) Intro()->HideAppInstallProgressScreen();
+}
+void HideInstallOffers() {
+    if (Intro()) Intro()->HideAppInstallScreen();
+}
 void HideIntroCoins() {
     if (Intro()) Intro()->HideMoreCoinsScreen();
 }
@@ -187,6 +193,8 @@ constexpr std::array kBackKeyTable = {
     BackKeyRow{{"CoinReturnedScreen"}, LoadIntro},
     BackKeyRow{{"RateUsPopUp"}, HideRatePopup},
     BackKeyRow{{"GameoverScreen"}, LoadIntro},
+    BackKeyRow{{"AppInstallProgressScreen"}, HideInstallProgress},
+    BackKeyRow{{"AppInstallScreen"}, HideInstallOffers},
     BackKeyRow{{"InGameRewardSuccessScreen"}, HideSelectionReward},
     BackKeyRow{{"RewardSuccessScreen"}, HideIntroReward},
     BackKeyRow{{"MoreCoinsScreen"}, HideSelectionCoins},

@@ -128,6 +128,10 @@ public:
     // A press while a video shows is ignored.
     void OnVideoAdClicked();
     void OnAppInvite();
+    // The install row opens the intro's offers when online; the progress
+    // panel's close button (ButtonControllerAppInstall.cpp).
+    void OnAppInstallClicked();
+    void OnAppInstallBackClicked();
 
     // ---- social account, sharing and the support mail ----
     void OnFbLoginButtonClicked();

@@ -67,6 +67,7 @@ void IntroController::Awake() {
     Method("ShowUpdatePopup", [this] { ShowUpdatePopup(); });
     Method("ShowAppRatingPopup", [this] { ShowAppRatingPopup(); });
     Method("ShowGamePromotion", [this] { ShowGamePromotion(); });
+    Method("CheckIsAppInstalled", [this] { CheckIsAppInstalled(); });
     engine::World::Current().SubscribeSceneLoaded(this, [this](const std::string&) {
         tween::KillAll();
         ShowHideInviteBtn();
@@ -76,6 +77,8 @@ void IntroController::Awake() {
 
 void IntroController::OnDestroy() {
     engine::World::Current().UnsubscribeSceneLoaded(this);
+    // The install poll dies with the intro; what it awaited is forgotten.
+    if (Settings() != nullptr) Settings()->appInstallList.clear();
     if (_instance == this) _instance = nullptr;
 }
 

@@ -10,6 +10,7 @@
 // "ExitPopup", "SettingPopup", "PurchasePopup", "RewardSuccessScreen" while open; "IntroScreen" when none is.
 
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -54,6 +55,14 @@ public:
     // scale 0 while closed.
     engine::GameObject* _leaderboardScreen = nullptr;
 
+    // The install offers' grid rows go under AppStripeParent, made from the
+    // AppStripe template; the progress panel's icons from appInstallIcon.
+    engine::GameObject* AppStripeParent = nullptr;
+    engine::GameObject* AppStripe = nullptr;
+    engine::GameObject* appInstallIcon = nullptr;
+    // Ticks of the install poll since it started.
+    int dotCounter = 0;
+
     bool isTweening = false;
     float tweenTime = 0.25f;
 
@@ -97,6 +106,19 @@ public:
     void ShowRewardSuccessfulPopup(int reward, int nextReward);
     void HideRewardSuccessfulPopup();
     void OnYesAndNoButton(const std::string& btnName);
+
+    // The app-install offers (IntroControllerAppInstall.cpp): the grid
+    // "AppInstallScreen", and "AppInstallProgressScreen" whose poll, once a
+    // second for twelve minutes from its start, pays each detected install
+    // once. Offers are chosen by package id: the list shrinks as installs
+    // are found.
+    void ShowAppInstallScreen();
+    void HideAppInstallScreen();
+    void CreateAppListGrid();
+    void AppInstallClicked(const std::string& packageId);
+    void ShowAppInstallProgressScreen(const std::string& packageId);
+    void HideAppInstallProgressScreen();
+    void CheckIsAppInstalled();
 
     // The invite-and-earn screen and its panels ("InviteEarnScreen",
     // "BlockedScreen", "ReferralCodeScreen", "InviteCountScreen"). Until the
@@ -159,6 +181,9 @@ private:
     // The loading overlay's spinner, when the scene gives it one.
     LoaderRotation* Loader() const;
 
+    // The poll's close of the progress panel, when it shows.
+    void CloseProgressIfShown();
+    std::vector<engine::GameObject*> AppStripeArray;
     bool updatePopupScheduled = false;
     bool ratePopupChosen = false;
 };

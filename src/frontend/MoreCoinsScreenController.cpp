@@ -10,9 +10,6 @@
 #include "ui/Text.h"
 
 namespace {
-// The offer data's promoted apps; none until the offers are fetched.
-int serverAppsCount() { return 0; }
-
 void SetText(engine::GameObject* object, int value) {
     if (auto* text = object != nullptr ? object->GetComponent<ui::Text>() : nullptr) text->text = std::to_string(value);
 }
@@ -31,7 +28,7 @@ void MoreCoinsScreenController::UpdateRows(engine::GameObject& panel) {
     if (settings == nullptr || options == nullptr) return;
     if (engine::GameObject* video = options->Find("option9")) video->SetActive(settings->isCoinsOnVideo == 1);
     if (engine::GameObject* install = options->Find("option8"))
-        install->SetActive(settings->isInstallAppPromotionOn == 1 && serverAppsCount() > 0);
+        install->SetActive(settings->isInstallAppPromotionOn == 1 && settings->serverAppsCount > 0);
     SetText(frame->Find("InviteOption/coinsText"), settings->appRequestReward);
     SetText(frame->Find("InviteOption/coinsText1"), settings->appRequestCountLimit);
     int shown = 0;

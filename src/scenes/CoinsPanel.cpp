@@ -59,8 +59,7 @@ GameObject* CoinsPanel::Build(GameObject* parent) {
     auto* column = options->AddComponent<ui::VerticalLayoutGroup>();
     column->childAlignment = ui::TextAnchor::UpperCenter;
     Row(options, "option9", "Button_Green", "Icon_Play", "WATCH A VIDEO", Handler(&ButtonController::OnVideoAdClicked));
-    // The install offers fill this row's press when they come.
-    Row(options, "option8", "Button_Blue", "Icon_Plus", "INSTALL APPS", nullptr);
+    Row(options, "option8", "Button_Blue", "Icon_Plus", "INSTALL APPS", Handler(&ButtonController::OnAppInstallClicked));
 
     // Under the last shown row.
     GameObject* invite = SceneKit::Make("InviteOption", frame, {0, -60}, {kRowWidth, 100});

@@ -7,6 +7,7 @@
 #include "frontend/IntroController.h"
 #include "match/effects/LoaderRotation.h"
 #include "scenes/BoardSceneParts.h"
+#include "scenes/AppInstallScreens.h"
 #include "scenes/CoinsPanel.h"
 #include "scenes/DailyRewardPopup.h"
 #include "scenes/InviteEarnPanels.h"
@@ -185,6 +186,7 @@ void BuildIntro() {
     // The coins panel waits above the screen; it opens over every other popup.
     intro->_moreCoinsScreen = CoinsPanel::Build(canvas);
     intro->ParkMoreCoinsScreen();
+    BuildAppInstallScreens(canvas, *intro);
     intro->_rewardSuccessfulScreen = CoinsPanel::BuildRewardPopup(canvas, "RewardSuccessScreen", [] {
         if (IntroController::_instance != nullptr) IntroController::_instance->HideRewardSuccessfulPopup();
     });

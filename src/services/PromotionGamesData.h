@@ -6,6 +6,8 @@
 #include "media/Sprite.h"
 
 struct PromotionGamesData {
+    std::string APP_NAME;
+    std::string IMAGE_LINK;
+    std::string APP_ID;  // its store package id
     media::SpritePtr GAME_IMAGE;
-    std::string APP_ID;
 };

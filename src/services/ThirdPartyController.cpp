@@ -6,7 +6,9 @@
 #include "app/AppContext.h"
 #include "app/Application.h"
 #include "app/DeviceIdentity.h"
+#include "app/LowMemory.h"
 #include "app/Screen.h"
+#include "art/Sprites.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -24,6 +26,7 @@
 #include "services/ConfigValueGuard.h"
 #include "services/DeviceChecker.h"
 #include "services/FirebaseController.h"
+#include "services/GamePromotionManager.h"
 #include "services/InternetChecker.h"
 
 using net::LenientJson;
@@ -106,9 +109,11 @@ void ThirdPartyController::Start() {
         Invoke("InitChatLink", 1);
     }
     InitVeloraVideoAd();
+    app::LowMemory::Subscribe(*this, [this] { OnApplicationLowMemory(); });
 }
 
 void ThirdPartyController::OnDestroy() {
+    app::LowMemory::Unsubscribe(*this);
     if (_instance == this) _instance = nullptr;
 }
 
@@ -225,6 +230,9 @@ void ThirdPartyController::ApplyConfiguration(const std::string& reply) {
         return;
     }
     ReadResult(*result);
+    ConstructMoreGames(*result);
+    if (GameObj::is_AndroidEditor && isInstallAppPromotionOn == 1) ConstructAppInstallOffers(*result);
+    if (GamePromotionManager::_instance != nullptr) GamePromotionManager::_instance->ConstructGamePromotionData(reply);
     VersionTest();
 }
 
@@ -376,6 +384,10 @@ void ThirdPartyController::GetDeviceTypeNew() {
                          ? 0
                          : 1;
     }
+}
+
+void ThirdPartyController::OnApplicationLowMemory() {
+    engine::LogInfo("low memory: ", art::Sprites::UnloadUnused(), " unused pictures unloaded");
 }
 
 void ThirdPartyController::FlurryEndSession() { sdk::SessionAnalytics::Current().EndSession(); }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "app/Settings.h"
 #include "engine/Behaviour.h"
 #include "net/LenientJson.h"
+#include "media/Sprite.h"
 #include "sdk/AdNetwork.h"
+#include "sdk/AndroidBridge.h"
 #include "services/AdsCallback.h"
 
 class AdController;
@@ -127,6 +130,43 @@ public:
     int dummyMultiplayerTimeLeftMax = 31;
     int isInstallAppPromotionOn = 0;
     std::string installAppCoinReward;
+
+    // ---- more games and app-install offers (ThirdPartyControllerOffers.cpp) ----
+    // Filled from the configuration document; an entry joins its list when
+    // its picture has arrived, so the lists are in arrival order.
+    struct MoreGamesData {
+        std::string APP_NAME;
+        std::string ICON_LINK;
+        std::string APP_ID;
+        media::SpritePtr APP_ICON;
+    };
+    struct AppInstallData {
+        std::string APP_NAME;
+        std::string ICON_LINK;
+        std::string PACKAGE_NAME;
+        media::SpritePtr APP_ICON;
+        bool IS_APP_INSTALLED = false;
+    };
+    std::vector<MoreGamesData> moreGameList;
+    int totalMoreGameList = 0;   // the document's entries, the own game included
+    int moreGameIconCount = 0;   // own-game entries and pictures arrived
+    bool isMoreGamesImagesFetched = false;
+    std::vector<AppInstallData> serverAppsList;
+    int serverAppsCount = 0;  // 0 until every offered picture has arrived
+    bool isAppInstallImagesFetched = false;
+    std::vector<sdk::AndroidBridge::PackageInfo> packageInfo;
+    std::vector<std::string> _phoneInstalledApps;
+    // Packages the player went to install, not yet detected.
+    std::vector<std::string> appInstallList;
+
+    void GetInstalledAppsList();
+    void RefreshInstalledAppList();
+    bool IsAppInstalled(const std::string& package);
+    engine::Routine FetchMoreGameImages(std::string link, std::function<void(media::SpritePtr)> callback);
+    engine::Routine FetchAppInstallImages(std::string link, std::function<void(media::SpritePtr)> callback);
+    // installAppCoinReward as a whole number ("," separating thousands);
+    // none for a text that is not one.
+    std::optional<int> InstallAppReward() const;
 
     // ---- downloaded content lists ----
     // The quick-chat phrases and their stripe colours (hex colour texts), index
@@ -302,11 +342,19 @@ public:
     std::string getCountryName();
     void GetDeviceTypeNew();
     void FlurryEndSession();
+    // Registered with the low-memory notice: unloads the assets nothing uses.
+    void OnApplicationLowMemory();
 
 private:
     // Reads the reply of the main configuration document.
     void ApplyConfiguration(const std::string& reply);
     void ReadResult(const net::Json& result);
+    void ConstructMoreGames(const net::Json& result);
+    void ConstructAppInstallOffers(const net::Json& result);
+    std::string _platformMoreGames;
+    int totalAppInstallList = 0;
+    int totalAppsToInstall = 0;
+    int iconCount = 0;
     void VersionTest();
     engine::Routine VeloraBannerWhenReady();
     engine::Routine WaitForVeloraStart();

@@ -61,6 +61,11 @@ protected:
         DailyRewardManager::_instance->CancelInvoke();  // a countdown of an earlier visit
         Open("IntroScreen");
     }
+    static PromotionGamesData Game(const char* appId) {
+        PromotionGamesData game;
+        game.APP_ID = appId;
+        return game;
+    }
     // The promotion popup offered on every intro visit, with these games.
     static GamePromotionManager& PromoteOnEveryVisit(std::vector<PromotionGamesData> games, int total) {
         GamePromotionManager& promotion = *GamePromotionManager::_instance;
@@ -311,7 +316,7 @@ TEST_F(StartPopups, PeriodsBelowOneNeverMakeAPopupDue) {
 TEST_F(StartPopups, ThePromotionShowsOnlyGamesOfItsListWhateverTheStoredCounter) {
     Boot();
     // The list says five games but holds two.
-    GamePromotionManager& promotion = PromoteOnEveryVisit({{nullptr, "app.one"}, {nullptr, "app.two"}}, 5);
+    GamePromotionManager& promotion = PromoteOnEveryVisit({Game("app.one"), Game("app.two")}, 5);
     PlayerPrefs::SetInt("GamePromotionCurrentPopup", -3);
     Open("IntroScreen");
     Settle();
@@ -331,7 +336,7 @@ TEST_F(StartPopups, ThePromotionShowsOnlyGamesOfItsListWhateverTheStoredCounter)
 
 TEST_F(StartPopups, WithASecondFingerDownOnlyTheUnguardedHandlersAct) {
     Boot();
-    PromoteOnEveryVisit({{nullptr, "app.one"}}, 1);
+    PromoteOnEveryVisit({Game("app.one")}, 1);
     Open("IntroScreen");
     Settle();
     ASSERT_TRUE(Shown("Canvas/GamePromotion"));

@@ -381,6 +381,22 @@ TEST(Screenshots, CoinsPanels) {
     walk.host.RunFor(1);
     walk.camera->Shoot("intro-reward-popup");
     walk.Back();
+    // Three apps offered for installing: the install row, their grid, and
+    // the progress panel of one chosen.
+    settings.isInstallAppPromotionOn = 1;
+    settings.installAppCoinReward = "5,000";
+    settings.serverAppsList = {{"Kart Rush", "", "org.example.kart", art::Sprites::Get("Smiley_3"), false},
+                               {"Chess Master", "", "org.example.chess", art::Sprites::Get("Trophy_1"), false},
+                               {"Golf Pro", "", "org.example.golf", art::Sprites::Get("Avatar_4"), false}};
+    settings.RefreshInstalledAppList();
+    IntroController::_instance->UpdateMoreCoinsScreen();
+    walk.host.RunFor(1);  // the row has its place in the list
+    walk.camera->Shoot("intro-coins-panel-all-rows");
+    walk.Tap("Canvas/MoreCoinsScreen/Card/Space/Frame/BuyOptions/option8/Button");
+    walk.camera->Shoot("intro-install-offers");
+    walk.Tap("Canvas/AppInstallScreen/AppListScreen/AppList/ScrollView/Viewport/Content/AppStripe_org.example.chess/installBtn");
+    walk.camera->Shoot("intro-install-progress");
+    walk.Back();
     walk.Back();
 
     walk.Tap("Canvas/Menu/PlayButton");

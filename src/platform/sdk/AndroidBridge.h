@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace sdk {
 
@@ -34,6 +35,18 @@ public:
     static bool AlertShown();
     // The back key's dismissal: answered "" when an alert is open.
     static void DismissAlert();
+
+    // ---- installed packages (AndroidBridgePackages.cpp) ----
+    // One installed package as the device describes it.
+    struct PackageInfo {
+        std::string packageName;
+    };
+    static constexpr const char* kInstalledPackagesFile = "installed-packages.txt";
+    // The device's installed packages. Here: the ids listed one a line in
+    // kInstalledPackagesFile of the data folder (blank lines and surrounding
+    // blanks skipped); none without the file.
+    static std::vector<PackageInfo> GetInstalledPackages();
+    static bool IsAppInstalled(const std::string& packageName);
 };
 
 }  // namespace sdk

@@ -4,9 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 
+#include "app/LowMemory.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -79,6 +81,11 @@ void StopSdl() {
 }
 
 constexpr SDL_Color kBars{24, 26, 34, 255};
+
+// SIGUSR1 asks for the low-memory notice; the handler only notes it, and the
+// next event pump raises it on the device's thread.
+volatile std::sig_atomic_t lowMemoryAsked = 0;
+extern "C" void AskLowMemory(int) { lowMemoryAsked = 1; }
 }  // namespace
 
 std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOptions& options, std::string& error) {
@@ -129,6 +136,7 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOpti
         SDL_StartTextInput();
         device.world().Service<sdk::NativeFeatures>().interactive = true;  // the file chooser and drops
     }
+    std::signal(SIGUSR1, AskLowMemory);
     DesktopHost* self = host.get();
     host->renderHandler_ = device.world().AddPhaseHandler(engine::FramePhase::Render, [self] {
         // A player's events are read before each frame (Run); with a test
@@ -186,6 +194,10 @@ void DesktopHost::PumpEvents() {
             scene_->Invalidate();
         }
         if (options_.liveInput) events_->Handle(event, box, pixelRatio);
+    }
+    if (lowMemoryAsked != 0) {
+        lowMemoryAsked = 0;
+        app::LowMemory::Raise();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "host/desktop/EventTranslator.h"
 
+#include "app/LowMemory.h"
 #include "engine/World.h"
 #include "host/Device.h"
 #include "sdk/NativeFeatures.h"
@@ -84,6 +85,12 @@ void EventTranslator::Handle(const SDL_Event& e, const Letterbox& box, float pix
         case SDL_KEYUP: {
             const KeyCode key = ToKey(e.key.keysym.sym);
             if (e.type == SDL_KEYDOWN) {
+                // Ctrl+Shift+M: the low-memory notice, as a phone would send it.
+                if (e.key.keysym.sym == SDLK_m && (e.key.keysym.mod & KMOD_CTRL) && (e.key.keysym.mod & KMOD_SHIFT) &&
+                    !e.key.repeat) {
+                    app::LowMemory::Raise();
+                    break;
+                }
                 if (key == KeyCode::Backspace) in.TypeText("\b");
                 if (key == KeyCode::Return) in.TypeText("\n");
                 if (key != KeyCode::None && !e.key.repeat) in.KeyDown(key);
