@@ -78,6 +78,9 @@ const std::vector<KnownKey>& KnownKeys() {
             {"secondAdFill", Kind::Text, "fail"},
             // The picture a gallery pick takes where no file chooser runs.
             {"galleryPictureFile", Kind::Text, ""},
+            // Signs the developer test components' request copies (src/account/devtest),
+            // never the player's requests.
+            {"devTestKey", Kind::Text, "kRwDm"},
         };
         for (const auto& link : kServerLinks)
             list.push_back({link.key, Kind::Address, JoinPath(kBuiltInBase, link.path)});

@@ -1,0 +1,4 @@
+#pragma once
+// A developer's placeholder record: no fields.
+
+class IpInfo {};
