@@ -213,4 +213,28 @@ TEST_F(AppInstall, BackKeysCloseTheProgressPanelThenTheGrid) {
     EXPECT_EQ(GameObj::screenName, "PurchasePopup") << "offline: nothing opens";
 }
 
+// An install found while the grid shows shrinks the offer list under it: a
+// row pressed then still opens its own app, and the row of the app already
+// paid opens nothing.
+TEST_F(AppInstall, ARowOfAGridBuiltBeforeTheListShrankFindsItsOwnApp) {
+    OpenPanelWithOffers();
+    Tap(kOfferRow);
+    Settle();
+    Choose("org.example.kart");
+    Back();
+    Tap(kOfferRow);
+    Settle();
+    Install({"org.example.kart"});
+    Settle(1.5);
+    ASSERT_EQ(Record().serverAppsList.size(), 1u);
+    ASSERT_TRUE(Shown(kRows + "AppStripe_org.example.golf")) << "the grid is still the one built with both";
+    Choose("org.example.kart");
+    EXPECT_EQ(GameObj::screenName, "AppInstallScreen") << "the paid app's row opens nothing";
+    EXPECT_TRUE(Record().appInstallList.empty());
+    Choose("org.example.golf");
+    EXPECT_EQ(GameObj::screenName, "AppInstallProgressScreen");
+    EXPECT_EQ(Record().appInstallList, std::vector<std::string>{"org.example.golf"});
+    EXPECT_EQ(app::Application::Context().openedUrls.back(), "https://store.test/?id=org.example.golf");
+}
+
 }  // namespace
