@@ -46,6 +46,7 @@ void GameController::Awake() {
     Method("ShowAppRatingPopup", [this] { ShowAppRatingPopup(); });
     Method("AdjustPlayerImage", [this] { AdjustPlayerImage(); });
     Method("BotMove", [this] { BotMove(); });
+    Method("ApplyReconnectState", [this] { ApplyReconnectState(); });
     Method("BotDiceAnimation", [this] { BotDiceAnimation(); });
     Method("MoveDummyPlayer", [this] { MoveDummyPlayer(); });
     engine::World::Current().SubscribeSceneLoaded(this, [this](const std::string&) { OnSceneLoaded(); });
@@ -269,6 +270,7 @@ void GameController::OnlineTurnStart() {
     else
         mc->ResetTime();
     mc->SetCurrentTurnInRoomProperties(currentTurn);
+    mc->RestartStallWatchdog();
     if (currentTurn >= 0 && currentTurn < 4 && mc->isDummy[currentTurn] && master && !mc->isNetworkGone) {
         GetDiceNumber();
         Invoke("BotMove", static_cast<float>(engine::Random::Range(2, 4)));

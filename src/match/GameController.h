@@ -128,6 +128,7 @@ public:
     std::map<std::string, online::SeatPlaces> playerPositions;
     std::map<std::string, int> missedCountJSON;
     std::map<std::string, bool> connectStatus;
+    std::map<std::string, online::table_state::FinishEntry> playerFinishedJSON;
 
     // ---- token presentation ----
     std::vector<std::vector<int>> upwardTiles;
@@ -227,6 +228,15 @@ public:
     void PassTurnOnTimeOut();
     // This device's player was removed: it leaves the table.
     void DoDisconnectMeAfterTimeOut();
+    // The entry fee this match took, 0 before the table was seated.
+    double EntryFeePaid() const { return entryFeeTaken_ ? entryFee_ : 0; }
+
+    // ---- rebuild from the room (GameControllerRebuild.cpp) ----
+    void ApplyReconnectState();
+    // Places one token at `_score` (or its base) without animation.
+    void CalculateRepositionPlayerScore(PlayerController* player, bool isActivated, int _score);
+    // The finishers the room ranks that this device has not recorded.
+    void CheckOfflineWin();
 
     // ---- results ----
     void ShowGameOverScreen(const std::string& gameOverType);
@@ -251,6 +261,8 @@ public:
     void RemovePlayer(int pNum, bool isOnlineOfflineRemove);
     void ShowPlayerExitOnBoard(int imageNum);
     void PlayerToRemoveFromBoard(const TokenSet& player);
+    // For a scene binding: "YesButton" in an online match leaves for the game selection.
+    void OnRemovePanelCompleted(const std::string& btnName);
 
     // ---- token presentation ----
     void PlaceTokensFromRules();
@@ -301,8 +313,6 @@ private:
     const GameObj::player& SeatEntry(int seat) const;
     std::optional<rules::Match> match_;
     rules::TurnStage stage_ = rules::TurnStage::Idle;
-    // Online: the results paid their prize.
-    bool prizePaid_ = false;
     // The online bookkeeping of a removal; false when the seat was already taken out.
     bool MarkOnlineRemoval(MultiplayerController& mc, int position, bool isOnlineOfflineRemove);
     void RollOwnDie(bool isDummy);
@@ -311,6 +321,7 @@ private:
     bool ReportMoveEnd();
     void OnlineTurnStart();
     bool entryFeeTaken_ = false;
+    double entryFee_ = 0;
     // The committed move being played back.
     rules::MoveResult move_;
     // Consecutive seats passed over by the turn start.

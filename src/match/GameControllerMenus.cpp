@@ -228,11 +228,18 @@ void GameController::RemovePlayer(int pNum, bool isOnlineOfflineRemove) {
             // The last seat standing: this device's player wins unless it finished already.
             KillAllTweens();
             if (!match_->removed(0) && !match_->finished(0)) {
-                mc->isWinner = true;
+                mc->SinglePlayerRemaining();
                 winnerTurnList.push_back(0);
             }
             CompleteFinishOrder();
             ShowGameOverScreen("disconnected");
+            return;
+        }
+        // A bot seat to move waited on the removed seat's master: its turn starts again.
+        if (!isMoving_ && stage_ == rules::TurnStage::AwaitingThrow && currentTurn >= 0 && currentTurn < 4 &&
+            mc->isDummy[currentTurn] && seat != currentTurn) {
+            CancelInvoke("setDice");
+            setDice();
             return;
         }
     }
@@ -257,6 +264,10 @@ void GameController::RemovePlayer(int pNum, bool isOnlineOfflineRemove) {
         currentTurn = (currentTurn + 1) % numOfPlayer;
         setDice();
     }
+}
+
+void GameController::OnRemovePanelCompleted(const std::string& btnName) {
+    if (btnName == "YesButton" && GameObj::isOnline) engine::World::Current().LoadScene("GameSelection");
 }
 
 void GameController::ShowPlayerExitOnBoard(int imageNum) {

@@ -64,7 +64,8 @@ void GameController::setOnlinePlayers() {
     // One fee a match, however often the table is seated.
     if (!entryFeeTaken_ && GameManager::_obj != nullptr) {
         entryFeeTaken_ = true;
-        GameManager::_obj->CoinTransaction(-GameManager::_obj->selectedLobbyAmount);
+        entryFee_ = GameManager::_obj->selectedLobbyAmount;
+        GameManager::_obj->CoinTransaction(-entryFee_);
     }
     if (mc != nullptr && mc->coinInfo != nullptr)
         SetText(mc->coinInfo->Find("coins_player1/coins"),

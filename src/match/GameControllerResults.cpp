@@ -116,8 +116,9 @@ void GameController::ShowOnlineResult(const std::string& gameOverType, const std
         if (SeatTime(winnerTurnList[i]) < SeatTime(winnerTurnList[fastest])) fastest = i;
     const auto own = std::find(winnerTurnList.begin(), winnerTurnList.end(), 0);
     const int place = own == winnerTurnList.end() ? 0 : static_cast<int>(own - winnerTurnList.begin());
-    const MultiplayerController* mc = MultiplayerController::_instance;
+    MultiplayerController* mc = MultiplayerController::_instance;
     const bool won = match_->finished(0) || (mc != nullptr && mc->isWinner);
+    if (mc != nullptr) mc->EndMatch();
     ServerRequest* server = ServerRequest::_obj;
     GameManager* gm = GameManager::_obj;
     GameObject* details = gameOverScreen->Find("WinningDetails");
@@ -146,10 +147,7 @@ void GameController::ShowOnlineResult(const std::string& gameOverType, const std
             ShowClock(details->Find("fastPlayCoins/gameTime"), static_cast<int>(playerTimerP1), "mm", "ss");
             SetText(details->Find("fastPlayCoins/coinText"), std::to_string(bonus));
         }
-        if (!prizePaid_ && gm != nullptr) {
-            prizePaid_ = true;
-            gm->CoinTransaction(prize + (fast ? bonus : 0));
-        }
+        if (MultiplayerController::_instance != nullptr) MultiplayerController::_instance->PayEnding(prize + (fast ? bonus : 0));
     } else {
         GameObj::loseCount += 1;
         if (Audio() != nullptr) Audio()->PlayGameOverSound();

@@ -61,6 +61,12 @@ void MultiplayerController::Awake() {
         StartCallByMaster(actors, info.senderActor);
     });
     Method("StartTurn", [this] { StartTurn(); });
+    Method("ReJoinServer", [this] { ReJoinServer(); });
+    Method("RejoinLogic", [this] { RejoinLogic(); });
+    Method("GameStuckTimerStart", [this] { GameStuckTimerStart(); });
+    Method("ShowCoinReturnedScreen", [this] { ShowCoinReturnedScreen(); });
+    Method("HideConnectionCheck", [this] { HideConnectionCheck(); });
+    RemoteMethod<>("UpdateGameStuckState", [this](const engine::CallInfo& info) { UpdateGameStuckState(info.senderActor); });
     RemoteMethod<>("StartMasterCall", [this](const engine::CallInfo& info) { StartMasterCall(info.senderActor); });
     RemoteMethod<std::string, bool>("OnDummyPlayerMove",
                                     [this](const std::string& move, bool isFinished, const engine::CallInfo& info) {
@@ -117,9 +123,10 @@ media::SpritePtr MultiplayerController::Picture(const std::shared_ptr<media::Tex
 
 void MultiplayerController::OnJoinedRoom() {
     isRoomJoined = true;
-    // A rejoin keeps the table's roster.
+    // A rejoin keeps the table's roster, its bots and this device's record.
     const bool started = GameManager::_obj != nullptr && GameManager::_obj->isGameStarted;
-    if (!rejoin && !started) {
+    if (started) return;
+    if (!rejoin) {
         playerList.clear();
         awaitingPicture_.clear();
         PlayerDataStruct own = online::PlayerProperties::Own();

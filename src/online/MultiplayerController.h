@@ -289,6 +289,46 @@ public:
     void GetMissedCountStatusAfterReconnect();
     void GetTurnAndConnectStatusAfterReconnect();
 
+    // ---- connection recovery (MultiplayerControllerRecovery.cpp) ----
+    void OnConnectionFailed(rooms::DisconnectCause cause) override;
+    void OnDisconnected(rooms::DisconnectCause cause) override;
+    // `disconnectCause`: the name of the failure's cause.
+    void OnConnectionFail2(const std::string& disconnectCause);
+    void ReJoinServer();
+    void RejoinLogic();
+    // Reads "FinishStatus" into the restored finisher list; the finished and unfinished seats are counted.
+    void ReadFinishStatus(int& finished, int& unfinished);
+    void Show2PlayerOpponentLeft();
+    void ShowCoinReturnedScreen();
+    void connectionTimeoutOccurs();
+    void ShowConnectionCheck();
+    void HideConnectionCheck();
+    void HideConnectionTimeout();
+    // Pays this match's ending once; false (nothing paid) after the first.
+    bool PayEnding(double coins);
+    // This device's match has ended (an ending screen, the results, a removal): no other ending runs.
+    bool MatchEnded() const { return matchEnded_; }
+    void EndMatch() { matchEnded_ = true; }
+
+    // ---- departures and stalls (MultiplayerControllerDepartures.cpp) ----
+    void OnPlayerLeftRoom(const rooms::ActorInfo& player, bool inactive) override;
+    // A player gone from the room: its seat is taken out, or this device is the last at the table.
+    void RemoveDepartedPlayer(int actor);
+    void SinglePlayerRemaining();
+    // Every online turn start: the watchdog counts again from 0.
+    void RestartStallWatchdog();
+    void GameStuckTimerStart();
+    void GameStuckLogic();
+    // The master's call; taken only from the room's current master.
+    void UpdateGameStuckState(int sender);
+    void StuckLogic();
+    // A turn move was taken: the table is not stalled at that seat.
+    void NoteTableMoved() { stalledSeat_ = -1; }
+    // Rebuilds the board at the first turn start another seat's device announces
+    // (a new "turnID" value) after a rejoin, when the room holds a whole move.
+    void OnTurnIdWritten(int actor);
+    void DropEarlyMoves() { earlyMoves_.clear(); }
+
     // ---- bots ----
     void GenerateRandomDummyIndexList();
     PlayerDataStruct GetRandomDummyPlayers();
@@ -389,6 +429,24 @@ private:
     // ---- cards ----
     void OpenCard(engine::GameObject* card, const std::string& screenName);
     void CloseCard(engine::GameObject* card, std::function<void()> closed);
+
+    // ---- recovery ----
+    static bool IsTimeOutCause(const std::string& cause);
+    static void SetDisconnected(bool gone);
+    // This device's seat was taken out by the others while it was away.
+    bool OwnSeatRemovedInRoom() const;
+    void ShowRemovedLoss();
+    // Back in the room with nobody else at the table: the opponent-left win or the refund.
+    void EndAlone();
+    void SpinLoader(engine::GameObject* spinner);
+    static void StopLoader(engine::GameObject* spinner);
+    // The table's count as the room sees it: its active players and the bot seats.
+    int TableCount() const;
+    bool matchEnded_ = false;
+    bool endingPaid_ = false;
+    int lastTurnId_ = 0;
+    bool rebuildAtTurnStart_ = false;  // the rejoin's readers ran; the rebuild waits for the next seat's turn
+    int stalledSeat_ = -1;  // the seat to move at the last stall recovery, until a move is taken
 
     online::SeatMap seats_;
     std::map<int, PlayerDataStruct> awaitingPicture_;  // records waiting for their pictures, by actor

@@ -110,7 +110,9 @@ void MultiplayerController::AddDummyPlayerToRoomProperties(const PlayerDataStruc
         *added = true;
 }
 
-void MultiplayerController::OnRoomPropertiesUpdate(const engine::ValueMap&) {
+void MultiplayerController::OnRoomPropertiesUpdate(const engine::ValueMap& changed) {
+    if (auto turn = changed.find(online::table_state::kTurn); turn != changed.end() && turn->second.isInteger())
+        OnTurnIdWritten(static_cast<int>(turn->second.asInt()));
     const rooms::Client& client = online::RoomsClient();
     if (!client.IsMasterClient() && isRoomJoined && !searchEnded_) CheckPreviouslyAddedDummyPlayers();
 }

@@ -63,7 +63,7 @@ int MultiplayerController::ClockPhase(float secondsLeft) {
 void MultiplayerController::TurnClock(float deltaTime) {
     const GameManager* gm = GameManager::_obj;
     if (GameObj::isOnline && turnManager && turnManager->Turn() >= 1 && timeLeft > 0 && !isResettime && gm != nullptr &&
-        gm->isGameStarted && !isNetworkGone) {
+        gm->isGameStarted && !isNetworkGone && !isReconnected) {
         timeLeft -= deltaTime;
         const int phase = ClockPhase(timeLeft);
         if (engine::World::Current().activeSceneName() == "LudoBoard")
@@ -75,7 +75,8 @@ void MultiplayerController::TurnClock(float deltaTime) {
             }
         shownPhase_ = phase;
     }
-    if (timeLeft <= 0 && !isResettime) TimeoutPlayer();
+    // A board awaiting its rebuild does not know whose turn runs out.
+    if (timeLeft <= 0 && !isResettime && !isReconnected) TimeoutPlayer();
 }
 
 void MultiplayerController::TimeoutPlayer() {
@@ -108,10 +109,12 @@ bool MultiplayerController::MoverIsHere() const {
 
 void MultiplayerController::ShowTimeOutLoading() {
     match::SetActive(TimeOutLoader, true);
+    SpinLoader(TimeOutLoader);
     GameObj::screenName = "";
 }
 
 void MultiplayerController::HideTimeOutLoading() {
+    StopLoader(TimeOutLoader);
     match::SetActive(TimeOutLoader, false);
     if (engine::World::Current().activeSceneName() == "LudoBoard") GameObj::screenName = "LudoScreen";
 }

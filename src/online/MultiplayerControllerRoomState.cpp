@@ -145,6 +145,8 @@ void MultiplayerController::GetTurnAndConnectStatusAfterReconnect() {
     rooms::Client& client = online::RoomsClient();
     const bool wasMaster = isMeMaster;
     if (!wasMaster || !client.IsMasterClient()) isMeMaster = false;
+    // This device's seat is to move: nobody else will move first, the rebuild runs now.
+    if (gc->currentTurn == 0 && isReconnected) gc->ApplyReconnectState();
     if (GameObj::isOnline && wasMaster && !client.IsMasterClient() && gc->currentTurn >= 0 && gc->currentTurn < 4 &&
         isDummy[gc->currentTurn])
         isMeMaster = client.SetMasterClient(client.LocalActor());

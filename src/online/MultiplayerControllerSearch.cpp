@@ -81,8 +81,9 @@ void MultiplayerController::Start() {
                                                        static_cast<std::int32_t>(totalTurnTime * 1000));
     for (GameObject* o : {connectingPlayerScreen, profilePicture, countryPicture, coinInfo, missedCounter, MessagePanel,
                           sendMsgBtn, SmileysPanel, smileysBtns, messageRequest, ConnectionCheck, TimeOutLoader,
-                          Player2Timeout, StatsPanel})
+                          Player2Timeout, StatsPanel, coinReturnedScreen, connectionTimeoutScreen})
         SetActive(o, false);
+    HideConnectionTimeout();
     if (WinnerDetailScreen != nullptr) {
         WinnerDetailScreen->transform().localScale = {0, 0, 0};
         HidePrizeDetails();

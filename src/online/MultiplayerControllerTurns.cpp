@@ -117,6 +117,7 @@ void MultiplayerController::OnPlayerMove(int actor, int, const std::string& move
     GameController* gc = GameController::_instance;
     if (gc == nullptr) return;
     const TurnMove m = TurnMove::Parse(move);
+    NoteTableMoved();
     switch (m.kind) {
         case TurnMove::Kind::Throw:
         case TurnMove::Kind::Piece: ApplyMove(actor, m, false); break;

@@ -87,4 +87,10 @@ std::map<std::string, bool> ReadConnect(const std::string& text) {
 
 std::map<std::string, int> ReadMissed(const std::string& text) { return ReadEach<int>(text, "missed", &LenientJson::Int); }
 
+std::map<std::string, FinishEntry> ReadFinish(const std::string& text) {
+    return ReadEach<FinishEntry>(text, "isFinished", [](const Json& entry, std::string_view member) {
+        return FinishEntry{LenientJson::Bool(entry, member), static_cast<int>(LenientJson::Int(entry, "Rank"))};
+    });
+}
+
 }  // namespace online::table_state

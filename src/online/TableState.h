@@ -52,6 +52,11 @@ bool ReadPositions(const std::string& text, SeatPlaces& out);
 // By seat key: whether it is connected / its missed turns.
 std::map<std::string, bool> ReadConnect(const std::string& text);
 std::map<std::string, int> ReadMissed(const std::string& text);
+struct FinishEntry {
+    bool finished = false;
+    int rank = 0;
+};
+std::map<std::string, FinishEntry> ReadFinish(const std::string& text);
 
 }  // namespace table_state
 }  // namespace online

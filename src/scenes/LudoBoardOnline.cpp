@@ -253,6 +253,7 @@ void BuildLudoBoardOnline(GameObject* canvas, GameController& board, Multiplayer
     StatsCard(canvas, online);
     BuildLudoBoardChat(canvas, board, online);
     online.connectingPlayerScreen = SearchScreen(canvas, online);
+    BuildLudoBoardRecovery(canvas, online);
 }
 
 }  // namespace scenes

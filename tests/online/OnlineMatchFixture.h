@@ -34,6 +34,17 @@ public:
         devices_ = devices;
         return h.RunUntil([&] { return AllPlaying(); }, limitSeconds);
     }
+    // Devices 0 and 1 at a random table of four: the master's search fills the other two seats with bots at once.
+    bool StartTwoWithBots() {
+        for (int d : {0, 1}) {
+            Open(d, Seat{true, 4});
+            h.RunFor(0.3);
+        }
+        if (!h.RunUntil([&] { return Seated({0, 1}, 2); }, 10)) return false;
+        Read<bool>(0, [](MultiplayerController& mc, auto&) { return mc.waitingTime = 4, true; });
+        devices_ = {0, 1};
+        return h.RunUntil([&] { return AllPlaying(); }, 30);
+    }
     const std::vector<int>& devices() const { return devices_; }
     // The devices of a match its test started by itself.
     void Adopt(std::vector<int> devices) { devices_ = std::move(devices); }
@@ -70,7 +81,7 @@ public:
     }
     static std::uint64_t Digest() { return rules::Digest(GameController::_instance->match()); }
 
-    // Puts actor a's tokens at `places[a]` on every device, as a fresh match would have them there.
+    // Puts actor a's tokens at `places[a]` on every device and in the room, as a fresh match would have them there.
     void Place(const std::map<int, std::array<int, 4>>& places) {
         for (int d : devices_)
             h.On(d, [&places] {
@@ -96,6 +107,8 @@ public:
                         rebuilt[seat][piece] = p->activated ? p->score : rules::kInBase;
                     }
                 m = *rules::Match::FromScores(m.mode(), m.seats(), m.ownActor(), rebuilt, {}, m.turn());
+                // The room holds them too, as after a move.
+                MultiplayerController::_instance->SetPositionsInRoom();
             });
     }
 

@@ -4,6 +4,7 @@
 #include "ServerProcess.h"
 #include <chrono>
 
+#include "fixtures/CutProxy.h"
 #include "online/OnlineMatchFixture.h"
 
 TEST(OnlineOverTcp, TwoDevicesReachTheSameRoom) {
@@ -35,16 +36,20 @@ TEST(OnlineOverTcp, TwoDevicesStartTheSameTable) {
     }
 }
 
-TEST(OnlineOverTcp, TwoDevicesPlayAMatchToItsEnd) {
-    rooms::ServerProcess server({LUDO_ROOMS_BINARY, "--list-interval", "0"});
-    rooms::testing::MultiDeviceHarness harness(2, rooms::testing::MultiDeviceHarness::Tcp{"127.0.0.1", server.port()});
-    fixtures::OnlineMatch m(harness);
+namespace {
+
+// Both devices at one random two-seat table, each with two tokens home and two close.
+void StartNearTheEnd(rooms::testing::MultiDeviceHarness& harness, fixtures::OnlineMatch& m, rooms::ServerProcess& server) {
     for (int d = 0; d < 2; ++d) m.Open(d, fixtures::Seat{true, 2});
     m.Adopt({0, 1});
     ASSERT_TRUE(harness.PollUntil([&] { return m.AllPlaying(); }, 20.0)) << server.Log();
     std::map<int, std::array<int, 4>> near;
     for (int actor = 1; actor <= 2; ++actor) near[actor] = {56, 56, 50, 52};
     m.Place(near);
+}
+
+// Taps on both devices until both show their results, then compares their boards.
+void PlayToTheEndAlike(rooms::testing::MultiDeviceHarness& harness, fixtures::OnlineMatch& m, rooms::ServerProcess& server) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!m.AllOver() && std::chrono::steady_clock::now() < end) m.TapStep();
     ASSERT_TRUE(m.AllOver()) << server.Log();
@@ -52,4 +57,46 @@ TEST(OnlineOverTcp, TwoDevicesPlayAMatchToItsEnd) {
               harness.Get<std::uint64_t>(1, &fixtures::OnlineMatch::Digest));
     EXPECT_EQ(harness.Get<fixtures::OnlineMatch::PlaceTable>(0, &fixtures::OnlineMatch::Places),
               harness.Get<fixtures::OnlineMatch::PlaceTable>(1, &fixtures::OnlineMatch::Places));
+}
+
+}  // namespace
+
+TEST(OnlineOverTcp, TwoDevicesPlayAMatchToItsEnd) {
+    rooms::ServerProcess server({LUDO_ROOMS_BINARY, "--list-interval", "0"});
+    rooms::testing::MultiDeviceHarness harness(2, rooms::testing::MultiDeviceHarness::Tcp{"127.0.0.1", server.port()});
+    fixtures::OnlineMatch m(harness);
+    StartNearTheEnd(harness, m, server);
+    PlayToTheEndAlike(harness, m, server);
+}
+
+TEST(OnlineOverTcp, ADeviceWhoseLinkIsCutRejoinsAndPlaysOnToTheEnd) {
+    rooms::ServerProcess server({LUDO_ROOMS_BINARY, "--list-interval", "0"});
+    fixtures::CutProxy relay0(server.port()), relay1(server.port());
+    rooms::testing::MultiDeviceHarness harness({{"127.0.0.1", relay0.port()}, {"127.0.0.1", relay1.port()}});
+    fixtures::OnlineMatch m(harness);
+    StartNearTheEnd(harness, m, server);
+    if (HasFatalFailure()) return;
+    const int actor = m.ActorOf(1);
+    // Game time runs far ahead of the real time the client's time-out counts: no turn clock and
+    // no stall watchdog may end the wait.
+    for (int d = 0; d < 2; ++d)
+        m.Read<bool>(d, [](MultiplayerController& mc, auto&) {
+            mc.totalTurnTime = mc.timeLeft = 1e6f;
+            mc.gameStuckTimeLimit = 1000000;
+            return true;
+        });
+    // Device 1's link carries nothing more: its client gives up after 10 s, before the server would.
+    relay1.Cut();
+    auto screen = [&] { return harness.Get<std::string>(1, [] { return GameObj::screenName; }); };
+    ASSERT_TRUE(harness.PollUntil([&] { return screen() == "ConnectionCheckLoading"; }, 15.0)) << server.Log();
+    const auto rebuilt = [&] {
+        return m.Read<bool>(1, [](MultiplayerController& mc, rooms::Client& c) { return c.InRoom() && !mc.isReconnected; });
+    };
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!rebuilt() && std::chrono::steady_clock::now() < end) m.TapStep({1});
+    ASSERT_TRUE(rebuilt()) << server.Log();
+    relay1.CloseCut();
+    EXPECT_EQ(m.ActorOf(1), actor);
+    EXPECT_EQ(relay1.accepted(), 2);
+    PlayToTheEndAlike(harness, m, server);
 }

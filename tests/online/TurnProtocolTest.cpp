@@ -292,25 +292,9 @@ TEST(TurnProtocol, IdleSeatsTimeOutLoseTheirHeartsAndTheFourthMissRemovesTheSeat
               std::to_string(100000 - 500 + static_cast<int>(m.h.Get<double>(winner, [] { return GameManager::_obj->winningPrize[0]; }))));
 }
 
-namespace {
-
-// Two devices at a random table of four: the master's search fills the other two seats with bots at once.
-bool StartWithBots(OnlineMatch& m) {
-    for (int d : {0, 1}) {
-        m.Open(d, fixtures::Seat{true, 4});
-        m.h.RunFor(0.3);
-    }
-    if (!m.h.RunUntil([&] { return m.Seated({0, 1}, 2); }, 10)) return false;
-    m.Read<bool>(0, [](MultiplayerController& mc, auto&) { return mc.waitingTime = 4, true; });
-    return m.h.RunUntil([&] { return m.h.Get<bool>(0, &OnlineMatch::Playing) && m.h.Get<bool>(1, &OnlineMatch::Playing); }, 30);
-}
-
-}  // namespace
-
 TEST(TurnProtocol, TwoDevicesAndTwoBotsPlayToTheEnd) {
     OnlineMatch m(2, 5);
-    ASSERT_TRUE(StartWithBots(m));
-    m.Adopt({0, 1});
+    ASSERT_TRUE(m.StartTwoWithBots());
     // Both devices seat the same bots, published by the master, at the same actors.
     for (int d : {0, 1}) {
         EXPECT_EQ(m.Read<std::vector<int>>(d, [](MultiplayerController& mc, auto&) { return mc.seats().actors(); }),
@@ -356,8 +340,7 @@ TEST(TurnProtocol, TwoDevicesAndTwoBotsPlayToTheEnd) {
 
 TEST(TurnProtocol, ABotMoveComesOnlyFromTheMasterWhileABotSeatIsToMove) {
     OnlineMatch m(2, 5);
-    ASSERT_TRUE(StartWithBots(m));
-    m.Adopt({0, 1});
+    ASSERT_TRUE(m.StartTwoWithBots());
     // At the master's own turn a bot move, even from the master, is dropped.
     ASSERT_TRUE(m.h.RunUntil([&] { return m.h.Get<bool>(0, [] { return OnlineMatch::OwnWaitingDie() != nullptr; }); }, 10));
     const std::uint64_t before = m.h.Get<std::uint64_t>(1, &OnlineMatch::Digest);

@@ -436,23 +436,56 @@ TEST(Screenshots, PrivateRoomScreens) {
 
 // The search screen of a four-seat random table still looking for players,
 // and the prize card of its table.
-TEST(Screenshots, OnlineSearchAndPrizes) {
-    fixtures::BoardFixture board("OnlineMode", 4, 7, [] {
-        GameObj::isOnline = true;
-        GameManager::_obj->selectedLobbyAmount = 500;
-        prefs::PlayerPrefs::SetString("UserCoins", "12500");
-        prefs::PlayerPrefs::SetString("m_pname", "Maribel");
-    });
-    auto camera = std::make_unique<Camera>(board.host.device());
-    board.RunFor(2.5);
-    camera->Shoot("online-search");
+// A player with coins at a random table of 500.
+void OnlinePlayer() {
+    GameObj::isOnline = true;
+    GameManager::_obj->selectedLobbyAmount = 500;
+    prefs::PlayerPrefs::SetString("UserCoins", "12500");
+    prefs::PlayerPrefs::SetString("m_pname", "Maribel");
+}
+
+// The search screen closed and the table seated, as at the table start.
+MultiplayerController& SeatOnlineTable(fixtures::BoardFixture& board) {
     MultiplayerController* online = MultiplayerController::_instance;
     online->connectingPlayerScreen->SetActive(false);
     board.gc().setOnlinePlayers();
     online->ConstructPrizeScreen();
-    online->ShowPrizeDetails();
+    return *online;
+}
+
+TEST(Screenshots, OnlineSearchAndPrizes) {
+    fixtures::BoardFixture board("OnlineMode", 4, 7, OnlinePlayer);
+    auto camera = std::make_unique<Camera>(board.host.device());
+    board.RunFor(2.5);
+    camera->Shoot("online-search");
+    SeatOnlineTable(board).ShowPrizeDetails();
     board.RunFor(1);
     camera->Shoot("online-prizes");
+    camera.reset();
+}
+
+// A started table's connection check, and the endings of a failed connection.
+TEST(Screenshots, OnlineConnectionScreens) {
+    fixtures::BoardFixture board("OnlineMode", 2, 7, OnlinePlayer);
+    auto camera = std::make_unique<Camera>(board.host.device());
+    board.RunFor(2.5);
+    MultiplayerController* online = &SeatOnlineTable(board);
+    board.RunFor(1);
+    online->ShowConnectionCheck();
+    board.RunFor(0.4);
+    camera->Shoot("online-connection-check");
+    online->ShowCoinReturnedScreen();
+    board.RunFor(0.2);
+    camera->Shoot("online-coins-returned");
+    online->coinReturnedScreen->SetActive(false);
+    online->Show2PlayerOpponentLeft();
+    board.RunFor(0.2);
+    camera->Shoot("online-opponent-left");
+    online->Player2Timeout->SetActive(false);
+    online->connectionTimeoutScreen->SetActive(true);
+    online->connectionTimeoutScreen->transform().localScale = {1, 1, 1};
+    board.RunFor(0.2);
+    camera->Shoot("online-connection-timeout");
     camera.reset();
 }
 

@@ -9,8 +9,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "match/state/GameObj.h"
 #include "match/state/PersistentInstance.h"
 #include "match/state/Utility.h"
+#include "online/MultiplayerController.h"
 #include "prefs/PlayerPrefs.h"
 #include "rooms/ClientRuntime.h"
 #include "sdk/Localisation.h"
@@ -75,6 +77,15 @@ bool GameManager::IsValidLobby(int _lobbyNumber) {
         return false;
     }
     return ReadBalance() >= lobbyEntryAmount[index];
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    MultiplayerController* mc = MultiplayerController::_instance;
+    if (!paused || !GameObj::isOnline || !isGameStarted || isDisconnected || mc == nullptr ||
+        engine::World::Current().activeSceneName() != "LudoBoard")
+        return;
+    mc->ShowConnectionCheck();
+    mc->Invoke("HideConnectionCheck", 1.f);
 }
 
 void GameManager::DisconnectPhoton() {

@@ -96,6 +96,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // An online match going to the background shows the connection check for a second.
+    void OnApplicationPause(bool paused) override;
 
     // Adds `coins` (negative to spend) to the stored balance and reports it.
     void CoinTransaction(double coins);
