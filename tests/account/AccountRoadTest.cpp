@@ -57,7 +57,10 @@ TEST(AccountRoad, TheServerHoldsWhatTheClientReportedOverSignedRequests) {
     server.UpdatePicAfterInternet();
     server.UpdateScoreRequest("+1", "2p");
     ASSERT_TRUE(device.DeliverUntil([&] {
-        return server.isCoinsUpdated && server.isWinLoseUpdated && server.isNameUpdated && server.isPhotoUpdated;
+        // A picture given while an earlier upload runs goes up after it, so
+        // the change is held only once no upload is left.
+        return server.isCoinsUpdated && server.isWinLoseUpdated && server.isNameUpdated && server.isPhotoUpdated &&
+               PlayerPrefs::GetInt("IsPhotoChanged") == 0;
     }));
     EXPECT_EQ(PlayerPrefs::GetInt("IsNameChanged"), 0);
     EXPECT_EQ(PlayerPrefs::GetInt("IsPhotoChanged"), 0);
