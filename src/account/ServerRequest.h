@@ -96,6 +96,9 @@ public:
     engine::Routine GetLbImage();
     // Counts a balance change made while the install waits for its restore.
     static void CountCoinsBeforeRestore(double coins);
+    // From here on the install's coins and statistics go out as they stand:
+    // after a restore, or when the server holds no record of the player.
+    static void MarkInstallRestored();
     static std::string GetHashKey(const std::string& key1, const std::string& key2);
     static std::string MD5Hash(const std::string& text);
     void ReflectNameEverywhere();

@@ -130,12 +130,16 @@ void ServerRequest::RestoreFromServer(const net::Json& own) {
     if (const auto coins = Member(own, "coins"))
         PlayerPrefs::SetString("UserCoins",
                                GameManager::BalanceText(std::max(0.0, *coins + StoredNumber(kCoinsBeforeRestore))));
-    PlayerPrefs::DeleteKey(kCoinsBeforeRestore);
     for (const Statistic& s : kStatistics)
         if (const auto server = Member(own, s.member))
             PlayerPrefs::SetInt(s.preference, static_cast<int>(*server) + PlayerPrefs::GetInt(s.preference));
+    MarkInstallRestored();
+}
+
+void ServerRequest::MarkInstallRestored() {
+    PlayerPrefs::DeleteKey(kCoinsBeforeRestore);
     PlayerPrefs::SetInt("IS_OLD_DATA_AVAILABLE", 1);
-    GameManager::_obj->isDataCleared = false;
+    if (GameManager::_obj != nullptr) GameManager::_obj->isDataCleared = false;
 }
 
 void ServerRequest::StartPictureChain(const net::Json& rows) {

@@ -2,6 +2,7 @@
 
 #include "account/AccountKeys.h"
 #include "account/ServerExchange.h"
+#include "account/ServerRequest.h"
 #include "match/state/GameObj.h"
 #include "match/state/PersistentInstance.h"
 #include "prefs/PlayerPrefs.h"
@@ -75,6 +76,7 @@ void UserChecker::UserExistOnDB() {
 }
 
 void UserChecker::UserNotExistOnDB() {
+    ServerRequest::MarkInstallRestored();
     doRegister = AccountKeys::HasName();
     showRegisterScreen = !doRegister;
     Decided();

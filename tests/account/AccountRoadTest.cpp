@@ -35,12 +35,14 @@ TEST(AccountRoad, TheServerHoldsWhatTheClientReportedOverSignedRequests) {
     EXPECT_TRUE(device.checker->doRegister) << "unknown to the server, with a name";
 
     // The intro start registers in the background.
+    PlayerPrefs::SetString("UserCoins", "25000");
     engine::GameObject::Create("Intro")->AddComponent<RegisterUserScreen>();
     ASSERT_TRUE(device.DeliverUntil([] { return !PlayerPrefs::GetString("m_key").empty(); }));
     const fixtures::GameServerProcess::Account account{GameObj::UDID, PlayerPrefs::GetString("m_did"),
                                                        PlayerPrefs::GetString("m_key")};
     EXPECT_EQ(PlayerPrefs::GetInt("P_REGISTEREDUSER"), 1);
     ASSERT_TRUE(device.DeliverUntil([&] { return device.manager->isLbDataFetched; })) << "asked after registering";
+    EXPECT_EQ(PlayerPrefs::GetString("UserCoins"), "25000") << "a new record on the server has nothing to restore";
 
     // Reports and changes, all signed from here on.
     PlayerPrefs::SetString("UserCoins", "31000");
