@@ -128,6 +128,12 @@ void HideSelectionReward() {
 void HideSettings() {
     if (Intro()) Intro()->HideSettingScreen();
 }
+void HideLeaderboard() {
+    if (Intro()) Intro()->HideLeaderboardScreen();
+}
+void HideMoreGames() {
+    if (Intro()) Intro()->HideMoreGamesList();
+}
 void ShowExit() {
     if (Intro()) Intro()->ShowExitPopup();
 }
@@ -224,6 +230,8 @@ constexpr std::array kBackKeyTable = {
     BackKeyRow{{"CreateRoomScreen", "JoinRoomScreen"}, LeaveRoomScreen},
     BackKeyRow{{"SettingPopup"}, HideSettings},
     BackKeyRow{{"PurchasePopup"}, HideIntroCoins},
+    BackKeyRow{{"LeaderboardScreen"}, HideLeaderboard},
+    BackKeyRow{{"MoreGamesScreen"}, HideMoreGames},
     BackKeyRow{{"ConnectionTimeoutScreen"}, LoadIntro},
 };
 
@@ -252,12 +260,6 @@ void ButtonController::OnExitYesNoButtonClicked() {
     if (isMultiTouch()) return;
     PlayClickSound();
     if (Intro()) Intro()->OnYesAndNoButton(PressedName());
-}
-
-void ButtonController::OnVideoGuideClicked() {
-    if (isMultiTouch() || !CheckInternet()) return;
-    LogEvent("Video Guide Clicked");
-    if (ThirdPartyController::_instance) app::Application::OpenURL(ThirdPartyController::_instance->videoGuideLink);
 }
 
 // ---- intro menu ---------------------------------------------------------------------

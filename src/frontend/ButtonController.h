@@ -41,7 +41,6 @@ public:
 
     void OnBackButtonClicked();
     void OnExitYesNoButtonClicked();
-    void OnVideoGuideClicked();
 
     // ---- intro menu ----
     void OnPlayButtonClicked();
@@ -75,6 +74,16 @@ public:
     // The redeem mail through the e-mail composer; the redeem request goes
     // only once the composer says the mail was sent.
     void OnRedeemClicked();
+
+    // ---- leaderboard and more-games panels, page links (ButtonControllerPanels.cpp) ----
+    void OnLeaderboardClicked();
+    void OnMoreGamesClicked();
+    // Another game's store page, bound with its id.
+    void OnGameClicked(const std::string& appID);
+    // The pages named by the configuration; only https: addresses open.
+    void OnPrivacyPolicyClicked();
+    void OnFbPageLikeClicked();
+    void OnVideoGuideClicked();
 
     // ---- profile, guest login, country and language lists ----
     void OnFlagButtonClicked();
@@ -226,6 +235,9 @@ public:
     // Opens the game's page (or another app's) in the store; false, after the
     // page-unavailable toast, when there is no store page to open.
     static bool OpenStorePage(const std::string& appId);
+    // Opens a page whose address came from a document: false, after the
+    // page-unavailable toast, unless it is an https: address.
+    static bool OpenDocumentLink(const std::string& link);
     // The event system's selected object's name ("" when none is selected).
     static std::string PressedName();
     // That name without its first `prefixLength` characters ("" when shorter).

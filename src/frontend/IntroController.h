@@ -7,7 +7,8 @@
 //
 // Screen names: "" while a start popup is pending or a popup closes;
 // "IntroUpdateScreen", "RateUsPopUp", "DailyRewards", "InviteEarnScreen" (and its panels),
-// "ExitPopup", "SettingPopup", "PurchasePopup", "RewardSuccessScreen" while open; "IntroScreen" when none is.
+// "ExitPopup", "SettingPopup", "PurchasePopup", "RewardSuccessScreen",
+// "LeaderboardScreen", "MoreGamesScreen" while open; "IntroScreen" when none is.
 
 #include <string>
 #include <vector>
@@ -51,9 +52,14 @@ public:
     engine::GameObject* _rewardSuccessfulScreen = nullptr;
     engine::GameObject* _appInstallScreen = nullptr;
     engine::GameObject* _appInstallProgress = nullptr;
-    // The leaderboard panel with its scaling card "LbObject"; inactive at
-    // scale 0 while closed.
+    // The leaderboard panel with its scaling card "LbObject", and the
+    // more-games panel with its scaling "ScrollView", whose rows are copies of
+    // moreGameStripe under "ScrollView/Viewport/MoreGameList"; each inactive
+    // at scale 0 while closed.
     engine::GameObject* _leaderboardScreen = nullptr;
+    engine::GameObject* moreGameScreen = nullptr;
+    engine::GameObject* moreGameStripe = nullptr;
+    std::vector<engine::GameObject*> MoreGameStripeArray;
 
     // The install offers' grid rows go under AppStripeParent, made from the
     // AppStripe template; the progress panel's icons from appInstallIcon.
@@ -151,6 +157,17 @@ public:
     void OnGameChat(bool isChecked);
     void OnSmileys(bool isChecked);
     void OnVibration(bool isChecked);
+
+    // The leaderboard opens once its reply and every row's picture are in
+    // (else a toast); the more-games list once two entries are handled (else
+    // a toast), its rows made again on each opening. A row's press opens
+    // that game's store page.
+    void ShowLeaderboardScreen();
+    void HideLeaderboardScreen();
+    void ShowMoreGamesList();
+    void CreateMoreGameGrid();
+    void HideMoreGamesList();
+    void OnGameClicked(const std::string& appID);
 
     // The chain's step after the daily-reward popup has closed.
     void OnDailyRewardClosed();

@@ -11,7 +11,7 @@
 #include "scenes/CoinsPanel.h"
 #include "scenes/DailyRewardPopup.h"
 #include "scenes/InviteEarnPanels.h"
-#include "scenes/LeaderboardPanel.h"
+#include "scenes/IntroPanels.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/ProfileScreens.h"
 #include "scenes/RatePopup.h"
@@ -182,7 +182,7 @@ void BuildIntro() {
     BuildRegisterPanel(canvas, profile, *intro);
     BuildOtherPopups(canvas, *intro);
     SettingPopup::Build(canvas, *intro);
-    intro->_leaderboardScreen = LeaderboardPanel::Build(canvas);
+    BuildIntroPanels(canvas, *intro);
     // The coins panel waits above the screen; it opens over every other popup.
     intro->_moreCoinsScreen = CoinsPanel::Build(canvas);
     intro->ParkMoreCoinsScreen();

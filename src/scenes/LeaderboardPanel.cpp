@@ -4,7 +4,10 @@
 
 #include "account/LeaderBoardData.h"
 #include "engine/GameObject.h"
+#include "frontend/IntroController.h"
+#include "scenes/BoardSceneParts.h"
 #include "scenes/SceneKit.h"
+#include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
@@ -22,6 +25,7 @@ constexpr float kFirstRowY = 470;
 constexpr float kWinX = 230, kLoseX = 360;
 const Color kStripe = Color::FromBytes(232, 236, 244);
 const Color kGold = Color::FromBytes(255, 196, 40);
+const Color kFrame = Color::FromBytes(150, 164, 196);
 
 ui::Text* Value(GameObject* row, const char* column, float x, Color color) {
     GameObject* cell = SceneKit::Make(column, row, {x, 0}, {120, kRowHeight});
@@ -32,7 +36,8 @@ ui::Text* Value(GameObject* row, const char* column, float x, Color color) {
 void Player(GameObject* row, float x, bool name, Color color) {
     GameObject* group = SceneKit::Make("name", row, {x, 0}, {440, kRowHeight});
     GameObject* frame = SceneKit::Make("frame", group, {-170, 0}, {80, 80});
-    SceneKit::Picture(frame, "Circle", Color::White());
+    // A tinted ring, so that the white no-photo picture stands out.
+    SceneKit::Picture(frame, "Circle", kFrame);
     SceneKit::Picture(SceneKit::Make("img", frame, {}, {70, 70}), "Icon_User");
     if (!name) return;
     ui::Text* label = SceneKit::Label(group, "pName", "", 36, {60, 0}, {340, kRowHeight}, color);
@@ -61,6 +66,10 @@ GameObject* LeaderboardPanel::Build(GameObject* canvas) {
     GameObject* card = SceneKit::Make("LbObject", panel, {0, -20}, {940, 1560});
     SceneKit::Picture(card, "Panel");
     SceneKit::Label(card, "Title", "LEADERBOARD", 60, {0, 690}, {700, 100}, SceneKit::kInk);
+    GameObject* close = board::MakeIconButton("BackButton", card, {400, 710}, "Red", "Icon_Close", 100);
+    close->GetComponent<ui::Button>()->onClick.AddListener([] {
+        if (IntroController::_instance != nullptr) IntroController::_instance->HideLeaderboardScreen();
+    });
     GameObject* header = SceneKit::Make("Columns", card, {0, 585}, {kRowWidth, 60});
     SceneKit::Label(header, "PlayerColumn", "PLAYER", 30, {-150, 0}, {300, 60}, SceneKit::kInk);
     SceneKit::Label(header, "WinColumn", "WINS", 30, {kWinX, 0}, {160, 60}, SceneKit::kInk);

@@ -38,12 +38,17 @@ GameObject* SettingPopup::Build(GameObject* canvas, IntroController& intro) {
     auto* controller = popup->AddComponent<SettingScreenController>();
     controller->rulesBtn = SceneKit::Button("RulesButton", links, {0, -40}, {200, 96}, "Button_Blue", "RULES",
                                             Handler(&ButtonController::OnRulesClicked));
-    controller->fbLikeBtn = SceneKit::Button("LikeButton", links, {110, -40}, {200, 96}, "Button_Green", "LIKE US", nullptr);
-    controller->privacyPolicyBtn = SceneKit::Make("PrivacyPolicyButton", links);
+    controller->fbLikeBtn = SceneKit::Button("LikeButton", links, {110, -40}, {200, 96}, "Button_Green", "LIKE US",
+                                             Handler(&ButtonController::OnFbPageLikeClicked));
+    // A plain text link under the switches.
+    GameObject* policy = SceneKit::Make("PrivacyPolicyButton", links, {0, 60}, {360, 60});
+    SceneKit::Fill(policy, engine::Color::Clear());
+    policy->AddComponent<ui::Button>()->onClick.AddListener(Handler(&ButtonController::OnPrivacyPolicyClicked));
+    SceneKit::Label(policy, "Label", "PRIVACY POLICY", 30, {}, {360, 60}, engine::Color::FromBytes(40, 120, 220));
+    controller->privacyPolicyBtn = policy;
     controller->supportMailBtn = SceneKit::Make("SupportMailButton", links);
-    // The page, privacy and mail links come with the sharing buttons; until then they stay hidden.
-    for (GameObject* link : {controller->fbLikeBtn, controller->privacyPolicyBtn, controller->supportMailBtn})
-        link->SetActive(false);
+    // The page's button shows by the settings record; the mail link comes with the sharing buttons.
+    for (GameObject* link : {controller->fbLikeBtn, controller->supportMailBtn}) link->SetActive(false);
 
     intro.SettingScreen = popup;
     intro.ParkSettingScreen();

@@ -29,6 +29,8 @@
 #include "net/Reachability.h"
 #include "online/MultiplayerController.h"
 #include "prefs/PlayerPrefs.h"
+#include "match/state/GameObj.h"
+#include "services/ThirdPartyController.h"
 #include "scenes/SceneRegistry.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/NativeFeatures.h"
@@ -103,6 +105,27 @@ private:
     }
 };
 
+// A leaderboard as the server would send it, its pictures in, and three
+// other games of the maker with their icons.
+void FillIntroPanels() {
+    GameManager& manager = *GameManager::_obj;
+    const char* names[] = {"Arjun Mehta", "Sofia", "Kenji", "Priya", "Lukas Brandt", "Amara", "Diego", "Mei Lin", "Omar", "Zoe"};
+    net::Json rows = net::Json::array();
+    manager.LeaderBoardImageSprites.clear();
+    for (int i = 0; i < 10; ++i) {
+        rows.push_back({{"uid", i == 3 ? GameObj::UDID : std::string("player-").append(std::to_string(i))}, {"name", names[i]},
+                        {"win", 240 - 17 * i}, {"lose", 30 + 4 * i}});
+        manager.LeaderBoardImageSprites.push_back(art::Sprites::Get(std::string("Avatar_").append(std::to_string(i % 12 + 1))));
+    }
+    manager.leaderBoardData = {{"result", true},
+                               {"data", {{"leaderboard", rows}, {"position", {{{"rank", 4}, {"win", 189}, {"lose", 42}}}}}}};
+    manager.isLbDataFetched = manager.isLbTextureFetched = true;
+    ThirdPartyController& record = *ThirdPartyController::_instance;
+    for (const char* game : {"Carrom Star", "Snakes & Ladders", "Chess Master"})
+        record.moreGameList.push_back({game, "", game, art::Sprites::Get("Board")});
+    record.moreGameIconCount = 4;
+}
+
 // Every menu page at one screen size; pictures at sizes other than 1080x1920
 // carry the size in their names.
 void WalkTheMenus(int width, int height) {
@@ -129,6 +152,13 @@ void WalkTheMenus(int width, int height) {
     walk.Back();
     walk.Tap("Canvas/CoinsCorner/MoreCoinsButton");
     shoot("intro-coins-panel");
+    walk.Back();
+    FillIntroPanels();
+    walk.Tap("Canvas/LeaderboardButton");
+    shoot("intro-leaderboard");
+    walk.Back();
+    walk.Tap("Canvas/MoreGamesButton");
+    shoot("intro-more-games");
     walk.Back();
 
     walk.Tap("Canvas/Menu/PlayButton");

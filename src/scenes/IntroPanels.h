@@ -1,0 +1,14 @@
+#pragma once
+// The intro's leaderboard and more-games panels and the menu's two round
+// buttons that open them, above the bottom corners' buttons.
+
+namespace engine {
+class GameObject;
+}
+class IntroController;
+
+namespace scenes {
+
+void BuildIntroPanels(engine::GameObject* canvas, IntroController& intro);
+
+}  // namespace scenes
