@@ -7,6 +7,7 @@
 #include "art/BoardArt.h"
 #include "art/DiceArt.h"
 #include "art/FlagArt.h"
+#include "art/GiftArt.h"
 #include "art/IconArt.h"
 #include "art/SmileyArt.h"
 #include "art/SpriteRegistry.h"
@@ -35,6 +36,7 @@ struct Catalogue {
         FlagArt::Register(registry);
         TrophyArt::Register(registry);
         SmileyArt::Register(registry);
+        GiftArt::Register(registry);
     }
 };
 

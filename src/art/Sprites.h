@@ -15,7 +15,8 @@
 //   Panel, Panel_Dark, Panel_Header, Toggle_On, Toggle_Off, Checkbox_On,
 //   Checkbox_Off, Background, Bubble, Frame_Ring, Dot_Selected, Dot_Unselected, Ring,
 //   White, Circle
-//   Avatar_<1..12>, Smiley_<1..8>, Flag_<country code>, Trophy_<1..4> (the last place is 4), Crown
+//   Avatar_<1..12>, Smiley_<1..8>, Flag_<country code>, Trophy_<1..4> (the last place is 4), Crown,
+//   Gift_Closed, Gift_Open
 //   Icon_<Settings|Sound|SoundOff|Music|MusicOff|Vibration|Back|Close|Pause|
 //        Play|Coin|Chat|Smiley|Share|Star|Home|Info|Check|Plus|Lock|User|Gift|Timer|
 //        Restart>

@@ -11,7 +11,7 @@
 #include "media/AnimationClip.h"
 #include "media/Animator.h"
 #include "media/AnimatorController.h"
-#include "media/ParticleSystem.h"
+#include "scenes/BoardSceneParts.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
 #include "services/CoinCollectionManager.h"
@@ -27,7 +27,6 @@ using engine::Vector2;
 namespace scenes {
 namespace {
 
-const engine::Color kGold = engine::Color::FromBytes(245, 170, 40);
 const engine::Color kAccent = engine::Color::FromBytes(225, 95, 40);
 constexpr int kFlyingCoins = 10;
 
@@ -36,8 +35,8 @@ constexpr int kFlyingCoins = 10;
 std::shared_ptr<const media::AnimatorController> GiftBoxController() {
     constexpr float kOpenLength = 0.5f;
     media::AnimationClip open("Open", kOpenLength);
-    open.frames.push_back({0, art::Sprites::Get("Icon_Gift")});
-    open.frames.push_back({0.3f, art::Sprites::Get("Icon_GiftOpen")});
+    open.frames.push_back({0, art::Sprites::Get("Gift_Closed")});
+    open.frames.push_back({0.3f, art::Sprites::Get("Gift_Open")});
     open.events.push_back({0.3f, "ShowDailyRewardTransition"});
     auto controller = std::make_shared<media::AnimatorController>();
     controller->AddParameter("doOpen");
@@ -63,13 +62,10 @@ void BuildDayTitles(GameObject* frame) {
 
 void BuildGiftBox(GameObject* content) {
     GameObject* gift = SceneKit::Make("GiftBox", content, {0, 80}, {340, 340});
-    SceneKit::Picture(gift, "Icon_Gift", kGold);
+    SceneKit::Picture(gift, "Gift_Closed");
     gift->AddComponent<media::Animator>(GiftBoxController());
-    auto* transition = gift->AddComponent<DailyRewardTransition>();
-    GameObject* sparkles = SceneKit::Make("vfxOpen", gift, {}, {340, 340});
-    transition->vfxOpen = sparkles->AddComponent<media::ParticleSystem>();
-    transition->vfxOpen->duration = 1.5f;
-    sparkles->SetActive(false);
+    // The open box's picture has its own sparkles: no particle effect.
+    gift->AddComponent<DailyRewardTransition>();
 }
 
 // Drawn at 0.4 of its size once it has moved under the gift box.
@@ -83,9 +79,9 @@ void BuildRewardMessage(GameObject* content) {
         SceneKit::Label(&coins->gameObject(), name, caption, 90, {-90, -170}, {1200, 120}, SceneKit::kInk);
 }
 
-// Hours, minutes and seconds to the end of the day.
+// Hours, minutes and seconds to the end of the day, clear of the collect button below.
 void BuildCountdown(GameObject* content) {
-    GameObject* next = SceneKit::Make("nextReward", content, {0, -380}, {600, 80});
+    GameObject* next = SceneKit::Make("nextReward", content, {0, -365}, {600, 80});
     SceneKit::Picture(SceneKit::Make("Timer", next, {-230, 0}, {64, 64}), "Icon_Timer", SceneKit::kInk);
     const struct {
         const char* name;
@@ -123,12 +119,13 @@ void DailyRewardPopup::Build(GameObject* canvas, IntroController& intro) {
     BuildGiftBox(content);
     BuildRewardMessage(content);
     BuildCountdown(content);
-    GameObject* collect = SceneKit::Button("CollectBtn", frame, {0, -480}, {420, 120}, "Button_Green", "COLLECT", {});
+    GameObject* collect = SceneKit::Button("CollectBtn", frame, {0, -490}, {420, 110}, "Button_Green", "COLLECT", {});
     collect->AddComponent<ui::CanvasGroup>()->alpha = 0.5f;
     collect->GetComponent<ui::Button>()->interactable = false;
-    GameObject* close = SceneKit::Button("CloseButton", frame, {370, 500}, {80, 80}, "Icon_Close", "",
-                                         Handler(&ButtonController::OnDailyRewardsBackClicked));
-    close->GetComponent<ui::Image>()->color = SceneKit::kInk;
+    // Faded in and out as a whole, its cross with it.
+    GameObject* close = board::MakeIconButton("CloseButton", frame, {360, 500}, "Red", "Icon_Close", 100);
+    close->GetComponent<ui::Button>()->onClick.AddListener(Handler(&ButtonController::OnDailyRewardsBackClicked));
+    close->AddComponent<ui::CanvasGroup>();
     popup->SetActive(false);
     intro.dailyRewardScreen = popup;
     intro.coinCollectScreen = BuildCoinLayer(canvas);

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "frontend/IntroController.h"
+#include "scenes/BoardSceneParts.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
 #include "services/ReferEarnScreen.h"
@@ -30,9 +31,9 @@ std::function<void()> OnIntro(void (IntroController::*step)()) {
 
 // A round close control in the top right corner of a panel of `size`.
 void CloseControl(GameObject* panel, Vector2 size, std::function<void()> close) {
-    GameObject* button = SceneKit::Button("CloseButton", panel, {size.x / 2 - 60, size.y / 2 - 60}, {80, 80},
-                                          "Icon_Close", "", std::move(close));
-    button->GetComponent<ui::Image>()->color = SceneKit::kInk;
+    GameObject* button = board::MakeIconButton("CloseButton", panel, {size.x / 2 - 70, size.y / 2 - 60}, "Red",
+                                               "Icon_Close", 100);
+    button->GetComponent<ui::Button>()->onClick.AddListener(std::move(close));
 }
 
 // An object of the screen with a child "text" that shows its text.

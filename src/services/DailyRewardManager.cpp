@@ -35,7 +35,7 @@ constexpr float kOpenTime = 0.15f;
 constexpr float kCloseTime = 0.25f;
 constexpr float kFadeTime = 0.25f;
 constexpr engine::Vector2 kMessageParked{0, -100};
-constexpr engine::Vector2 kMessageShown{0, -265};
+constexpr engine::Vector2 kMessageShown{0, -245};
 constexpr float kMessageScale = 0.4f;
 
 ThirdPartyController* Settings() { return ThirdPartyController::_instance; }
@@ -387,15 +387,15 @@ void DailyRewardManager::PlaceRewardMessage(float y, float scale) {
 
 void DailyRewardManager::FadeInCloseButton() {
     engine::GameObject* close = Element("Frame/CloseButton");
-    if (auto* image = Get<ui::Image>(close)) tween::Fade(*image, 1.0f, kFadeTime);
+    if (auto* group = Get<ui::CanvasGroup>(close)) tween::Fade(*group, 1.0f, kFadeTime);
     if (auto* button = Get<ui::Button>(close)) button->interactable = true;
 }
 
 void DailyRewardManager::HideCloseButton() {
     engine::GameObject* close = Element("Frame/CloseButton");
-    if (auto* image = Get<ui::Image>(close)) {
-        tween::Kill(*image);
-        image->color.a = 0;
+    if (auto* group = Get<ui::CanvasGroup>(close)) {
+        tween::Kill(*group);
+        group->alpha = 0;
     }
     if (auto* button = Get<ui::Button>(close)) button->interactable = false;
 }
