@@ -126,6 +126,45 @@ TEST(DrawList, ChangedAreasCoverWhatAnEditTouchesAndSpareTheRest) {
     }
 }
 
+// A frame drawn as its four sides (as a sliced image with a see-through
+// middle is) that fades: the areas are its sides, and its middle, where
+// nothing changed, is not redrawn, though the sides' bounds overlap at the
+// corners.
+TEST(DrawList, AFadingFramesSidesAreRedrawnAndItsMiddleSpared) {
+    const auto side = [](float x0, float y0, float x1, float y1, Uint8 alpha) {
+        const SDL_Color c{255, 255, 255, alpha};
+        return std::vector<SDL_Vertex>{
+            {{x0, y0}, c, {0, 0}}, {{x1, y0}, c, {1, 0}}, {{x1, y1}, c, {1, 1}}, {{x0, y1}, c, {0, 1}}};
+    };
+    const auto frame = [&](Uint8 alpha) {
+        DrawList list;
+        list.AddTriangles(FakeTexture(1), Quad(0), kQuadIndices);  // something beside it, unchanged
+        for (const auto& v : {side(40, 10, 140, 20, alpha), side(40, 20, 50, 80, alpha), side(130, 20, 140, 80, alpha),
+                              side(40, 80, 140, 90, alpha)})
+            list.AddTriangles(FakeTexture(2), v, kQuadIndices);
+        return list;
+    };
+    const auto areas = Changes(frame(100), frame(120));
+    // The areas do not overlap, so the parts of a side in them add up to it
+    // when they cover it.
+    for (const SDL_Rect& sideRect :
+         {SDL_Rect{40, 10, 100, 10}, SDL_Rect{40, 20, 10, 60}, SDL_Rect{130, 20, 10, 60}, SDL_Rect{40, 80, 100, 10}}) {
+        int covered = 0;
+        for (const SDL_Rect& a : areas) {
+            SDL_Rect both;
+            if (SDL_IntersectRect(&a, &sideRect, &both)) covered += both.w * both.h;
+        }
+        EXPECT_EQ(covered, sideRect.w * sideRect.h) << sideRect.x << "," << sideRect.y;
+    }
+    const SDL_Rect middle{52, 22, 76, 56}, beside{0, 0, 10, 10};
+    for (const SDL_Rect& a : areas) {
+        EXPECT_FALSE(SDL_HasIntersection(&a, &middle)) << a.x << "," << a.y << " " << a.w << "x" << a.h;
+        EXPECT_FALSE(SDL_HasIntersection(&a, &beside));
+    }
+    for (std::size_t a = 0; a < areas.size(); ++a)
+        for (std::size_t b = a + 1; b < areas.size(); ++b) EXPECT_FALSE(SDL_HasIntersection(&areas[a], &areas[b]));
+}
+
 // Two overlapping quads that swap places in the list swap which one is on
 // top; a command drawing a fresh texture is redrawn even when its list
 // entry is unchanged (the texture may have been made at a freed one's

@@ -9,7 +9,7 @@ namespace {
 // Past this many commands added or dropped, matching costs more than
 // redrawing everything would save.
 constexpr int kMaxEdits = 256;
-constexpr std::size_t kMaxAreas = 4;
+constexpr std::size_t kMaxAreas = 8;
 
 long long Area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
 
@@ -19,31 +19,71 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return u;
 }
 
-// Adds `r`, merged with every area it overlaps; with too many areas, the two
-// whose union adds the fewest pixels become one.
+// `r` less `cut`: the bands above and below the cut, and beside it between
+// them; up to four rectangles.
+std::vector<SDL_Rect> Less(const SDL_Rect& r, const SDL_Rect& cut) {
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&r, &cut, &both)) return {r};
+    std::vector<SDL_Rect> pieces;
+    const auto add = [&](int x, int y, int w, int h) {
+        if (w > 0 && h > 0) pieces.push_back({x, y, w, h});
+    };
+    add(r.x, r.y, r.w, both.y - r.y);
+    add(r.x, both.y + both.h, r.w, r.y + r.h - both.y - both.h);
+    add(r.x, both.y, both.x - r.x, both.h);
+    add(both.x + both.w, both.y, r.x + r.w - both.x - both.w, both.h);
+    return pieces;
+}
+
+// Adds `r`, the areas kept apart: where it overlaps an area, whichever of
+// the two falls into fewer pieces gives way (a frame's sides stay four
+// strips). With too many areas, the two whose union adds the fewest pixels
+// become one, taking in what it overlaps.
 void AddArea(std::vector<SDL_Rect>& areas, SDL_Rect r) {
-    for (auto it = areas.begin(); it != areas.end();) {
-        if (SDL_HasIntersection(&*it, &r)) {
-            r = Union(*it, r);
-            areas.erase(it);
-            it = areas.begin();
-        } else {
-            ++it;
+    std::vector<SDL_Rect> pending{r};
+    while (!pending.empty()) {
+        SDL_Rect piece = pending.back();
+        pending.pop_back();
+        bool split = false;
+        for (std::size_t i = 0; i < areas.size() && !split;) {
+            if (!SDL_HasIntersection(&areas[i], &piece)) {
+                ++i;
+                continue;
+            }
+            std::vector<SDL_Rect> pieceLeft = Less(piece, areas[i]), areaLeft = Less(areas[i], piece);
+            if (areaLeft.size() < pieceLeft.size()) {
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+                areas.insert(areas.begin() + static_cast<std::ptrdiff_t>(i), areaLeft.begin(), areaLeft.end());
+                i += areaLeft.size();
+            } else {
+                pending.insert(pending.end(), pieceLeft.begin(), pieceLeft.end());
+                split = true;
+            }
         }
+        if (!split) areas.push_back(piece);
     }
-    areas.push_back(r);
-    if (areas.size() <= kMaxAreas) return;
-    std::size_t bestI = 0, bestJ = 1;
-    long long bestCost = std::numeric_limits<long long>::max();
-    for (std::size_t i = 0; i < areas.size(); ++i)
-        for (std::size_t j = i + 1; j < areas.size(); ++j) {
-            const long long cost = Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]);
-            if (cost < bestCost) bestCost = cost, bestI = i, bestJ = j;
+    while (areas.size() > kMaxAreas) {
+        std::size_t bestI = 0, bestJ = 1;
+        long long bestCost = std::numeric_limits<long long>::max();
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const long long cost = Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]);
+                if (cost < bestCost) bestCost = cost, bestI = i, bestJ = j;
+            }
+        SDL_Rect merged = Union(areas[bestI], areas[bestJ]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestJ));
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestI));
+        for (auto it = areas.begin(); it != areas.end();) {
+            if (SDL_HasIntersection(&*it, &merged)) {
+                merged = Union(*it, merged);
+                areas.erase(it);
+                it = areas.begin();
+            } else {
+                ++it;
+            }
         }
-    const SDL_Rect merged = Union(areas[bestI], areas[bestJ]);
-    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestJ));
-    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestI));
-    AddArea(areas, merged);
+        areas.push_back(merged);
+    }
 }
 
 // A longest common subsequence of shown[from, from + n) and next[from,

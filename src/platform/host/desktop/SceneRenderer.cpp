@@ -200,13 +200,19 @@ void SceneRenderer::DrawImage(const ui::Image& image) {
         }
     }
     const engine::Affine world = t.WorldMatrix();
-    if (image.type != ui::Image::Type::Filled) {
-        DrawFan(Corners(r), world, r, uv, texture, color);
-    } else if (image.fillMethod == ui::Image::FillMethod::Radial360) {
+    if (image.type == ui::Image::Type::Filled && image.fillMethod == ui::Image::FillMethod::Radial360) {
         if (image.clampedFillAmount() > 0) DrawFan(RadialFan(r, image), world, r, uv, texture, color);
-    } else {
-        DrawFan(Corners(FilledPart(r, image)), world, r, uv, texture, color);
+        return;
     }
+    if (r.width == 0 || r.height == 0) return;
+    const Rect q = image.type == ui::Image::Type::Filled ? FilledPart(r, image) : r;
+    // The texture coordinates at the filled part's edges, as a fan over r
+    // would give them.
+    const auto u = [&](float x) { return uv.u0 + (x - r.x) / r.width * (uv.u1 - uv.u0); };
+    const auto v = [&](float y) { return uv.v0 + (r.y + r.height - y) / r.height * (uv.v1 - uv.v0); };
+    Piece piece{q.x, q.y, q.x + q.width, q.y + q.height, {u(q.x), v(q.y + q.height), u(q.x + q.width), v(q.y)}};
+    if (sprite && !Trim(piece, texture, *sprite->texture(), uv)) return;
+    DrawPieces(&piece, 1, world, texture, color);
 }
 
 void SceneRenderer::ReportMissingSprite(const ui::Image& image) {
@@ -214,8 +220,10 @@ void SceneRenderer::ReportMissingSprite(const ui::Image& image) {
     if (reportedMissing_.insert(path).second) engine::LogWarning("renderer: no sprite on the image of ", path);
 }
 
-// A 4 by 4 grid of points: the rectangle's edges and the border lines, with
-// the border's texture coordinates; nine quads between them.
+// Nine pieces between the rectangle's edges and the border lines, with the
+// border's texture coordinates. A frame whose middle shows nothing is four
+// commands (top row, the sides, bottom row), so that a change of it redraws
+// only the frame.
 void SceneRenderer::DrawSliced(Rect r, const media::Sprite& sprite, Uv uv, const engine::Affine& world,
                                SDL_Texture* texture, engine::Color color) {
     const media::SpriteBorder& b = sprite.border();
@@ -228,19 +236,77 @@ void SceneRenderer::DrawSliced(Rect r, const media::Sprite& sprite, Uv uv, const
     // Local y grows upwards; v grows downwards from the region's top.
     const float ys[4] = {r.y + r.height, r.y + r.height - b.top * ky, r.y + b.bottom * ky, r.y};
     const float vs[4] = {uv.v0, uv.v0 + b.top / th, uv.v1 - b.bottom / th, uv.v1};
+    Piece pieces[9];
+    bool shows[9];
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const int i = row * 3 + col;
+            pieces[i] = {xs[col], ys[row + 1], xs[col + 1], ys[row], {us[col], vs[row], us[col + 1], vs[row + 1]}};
+            shows[i] = Trim(pieces[i], texture, *sprite.texture(), pieces[i].uv);
+        }
+    // Runs of shown pieces: the whole image, or the frame's four sides.
+    const std::vector<std::vector<int>> groups =
+        shows[4] ? std::vector<std::vector<int>>{{0, 1, 2, 3, 4, 5, 6, 7, 8}}
+                 : std::vector<std::vector<int>>{{0, 1, 2}, {3}, {5}, {6, 7, 8}};
+    Piece shown[9];
+    for (const auto& group : groups) {
+        std::size_t count = 0;
+        for (int i : group)
+            if (shows[i]) shown[count++] = pieces[i];
+        if (count > 0) DrawPieces(shown, count, world, texture, color);
+    }
+}
+
+bool SceneRenderer::Trim(Piece& piece, SDL_Texture* texture, const media::Texture& source, Uv sampled) {
+    if (piece.x0 == piece.x1 || piece.y0 == piece.y1) return false;
+    // A mirrored sprite is kept whole.
+    if (piece.uv.u0 > piece.uv.u1 || piece.uv.v0 > piece.uv.v1) return true;
+    const float tw = static_cast<float>(source.width()), th = static_cast<float>(source.height());
+    // The texels sampled, rounded outwards.
+    const int tx0 = static_cast<int>(std::floor(std::min(sampled.u0, sampled.u1) * tw));
+    const int ty0 = static_cast<int>(std::floor(std::min(sampled.v0, sampled.v1) * th));
+    const int tx1 = std::max(tx0 + 1, static_cast<int>(std::ceil(std::max(sampled.u0, sampled.u1) * tw)));
+    const int ty1 = std::max(ty0 + 1, static_cast<int>(std::ceil(std::max(sampled.v0, sampled.v1) * th)));
+    const SDL_Rect visible = textures_.Visible(texture, source, {tx0, ty0, tx1 - tx0, ty1 - ty0});
+    if (visible.w <= 0 || visible.h <= 0) return false;
+    // One axis: p runs from p0 to p1 as t from t0 to t1; what lies outside
+    // [lo, hi] of t goes.
+    const auto trim = [](float& p0, float& p1, float& t0, float& t1, float lo, float hi) {
+        if (t0 == t1) return t0 >= lo && t0 <= hi;
+        if (hi <= t0 || lo >= t1) return false;
+        const float q0 = p0, q1 = p1, s0 = t0, s1 = t1;
+        if (lo > s0) p0 = q0 + (lo - s0) / (s1 - s0) * (q1 - q0), t0 = lo;
+        if (hi < s1) p1 = q0 + (hi - s0) / (s1 - s0) * (q1 - q0), t1 = hi;
+        return true;
+    };
+    return trim(piece.x0, piece.x1, piece.uv.u0, piece.uv.u1, static_cast<float>(visible.x) / tw,
+                static_cast<float>(visible.x + visible.w) / tw) &&
+           trim(piece.y1, piece.y0, piece.uv.v0, piece.uv.v1, static_cast<float>(visible.y) / th,
+                static_cast<float>(visible.y + visible.h) / th);
+}
+
+SDL_Vertex SceneRenderer::OutputVertex(const engine::Affine& world, Vector2 local, SDL_Color color, float u,
+                                       float v) const {
+    const Vector2 out = box_.CanvasToOutput(world.Apply(local).xy());
+    return {{out.x, out.y}, color, {u, v}};
+}
+
+// Each piece's corners clockwise on screen from the top left, as Corners()
+// gives them, two triangles from the first.
+void SceneRenderer::DrawPieces(const Piece* pieces, std::size_t count, const engine::Affine& world,
+                               SDL_Texture* texture, engine::Color color) {
     const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     vertices_.clear();
     indices_.clear();
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            const Vector2 out = box_.CanvasToOutput(world.Apply({xs[col], ys[row]}).xy());
-            vertices_.push_back({{out.x, out.y}, c, {us[col], vs[row]}});
-        }
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            const int i = row * 4 + col;
-            indices_.insert(indices_.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
-        }
+    for (std::size_t k = 0; k < count; ++k) {
+        const Piece& p = pieces[k];
+        const int first = static_cast<int>(vertices_.size());
+        vertices_.push_back(OutputVertex(world, {p.x0, p.y1}, c, p.uv.u0, p.uv.v0));
+        vertices_.push_back(OutputVertex(world, {p.x1, p.y1}, c, p.uv.u1, p.uv.v0));
+        vertices_.push_back(OutputVertex(world, {p.x1, p.y0}, c, p.uv.u1, p.uv.v1));
+        vertices_.push_back(OutputVertex(world, {p.x0, p.y0}, c, p.uv.u0, p.uv.v1));
+        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
     list_.AddTriangles(texture, vertices_, indices_, textures_.Core(texture));
 }
 
@@ -335,9 +401,8 @@ void SceneRenderer::DrawFan(const std::vector<Vector2>& local, const engine::Aff
     vertices_.clear();
     indices_.clear();
     for (const Vector2& p : local) {
-        const Vector2 out = box_.CanvasToOutput(world.Apply(p).xy());
         const float fu = (p.x - uvRect.x) / uvRect.width, fv = (uvRect.y + uvRect.height - p.y) / uvRect.height;
-        vertices_.push_back({{out.x, out.y}, c, {uv.u0 + fu * (uv.u1 - uv.u0), uv.v0 + fv * (uv.v1 - uv.v0)}});
+        vertices_.push_back(OutputVertex(world, p, c, uv.u0 + fu * (uv.u1 - uv.u0), uv.v0 + fv * (uv.v1 - uv.v0)));
     }
     for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
     list_.AddTriangles(texture, vertices_, indices_, textures_.Core(texture));

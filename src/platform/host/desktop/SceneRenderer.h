@@ -10,7 +10,8 @@
 // soft sparks from its object's centre. Rotation and scale come from the
 // world matrices; RectMask2D clips descendants; nothing is drawn in the bars
 // outside the canvas. The immediate-mode GUI's list is drawn on top, and
-// the toast last.
+// the toast last. Images leave out their sprites' see-through margins
+// (VisibleTexels.h), so a fading frame costs, and changes, only its frame.
 //
 // A frame is first recorded (Record: the draw list, with the textures it
 // needs uploaded, and the areas where it differs from the one shown,
@@ -23,6 +24,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -81,17 +83,31 @@ private:
     struct Uv {
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the top
     };
+    // An upright part of an image: a local rectangle (y0 its bottom) and the
+    // texture coordinates at its edges.
+    struct Piece {
+        float x0, y0, x1, y1;
+        Uv uv;
+    };
     void DrawObject(const engine::GameObject& object);
     void DrawImage(const ui::Image& image);
     void ReportMissingSprite(const ui::Image& image);
     void DrawSliced(engine::Rect r, const media::Sprite& sprite, Uv uv, const engine::Affine& world,
                     SDL_Texture* texture, engine::Color color);
+    SDL_Vertex OutputVertex(const engine::Affine& world, engine::Vector2 local, SDL_Color color, float u,
+                            float v) const;
     void DrawText(const ui::Text& text);
     void DrawParticles(const media::ParticleSystem& particles);
     void DrawGui();
     // A rectangle of the GUI's space (canvas units, top left, y down).
     SDL_FRect GuiToOutput(engine::Rect r) const;
     void SetOutputClip(SDL_FRect clip);
+    // `piece` less the see-through margins (VisibleTexels.h) of the part of
+    // `source` it samples from, `sampled`; false when nothing of it shows.
+    bool Trim(Piece& piece, SDL_Texture* texture, const media::Texture& source, Uv sampled);
+    // Pieces of one texture as one command.
+    void DrawPieces(const Piece* pieces, std::size_t count, const engine::Affine& world, SDL_Texture* texture,
+                    engine::Color color);
     // A convex polygon in the object's local space (a fan from the first
     // point); `uvRect` is the local rectangle that `uv` spans.
     void DrawFan(const std::vector<engine::Vector2>& local, const engine::Affine& world, engine::Rect uvRect, Uv uv,

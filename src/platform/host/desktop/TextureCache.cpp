@@ -1,6 +1,9 @@
 #include "host/desktop/TextureCache.h"
 
+#include <climits>
+
 #include "engine/Log.h"
+#include "host/desktop/VisibleTexels.h"
 
 namespace host {
 namespace {
@@ -55,6 +58,13 @@ const OpaqueCore* TextureCache::Core(SDL_Texture* texture) const {
     return it == cores_.end() ? nullptr : &it->second;
 }
 
+SDL_Rect TextureCache::Visible(SDL_Texture* texture, const media::Texture& source, SDL_Rect region) {
+    const auto key = std::make_tuple(texture, region.x, region.y, region.w, region.h);
+    const auto it = visible_.find(key);
+    if (it != visible_.end()) return it->second;
+    return visible_[key] = VisibleTexels(source, region);
+}
+
 void TextureCache::Sweep() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.source.expired()) {
@@ -69,6 +79,8 @@ void TextureCache::Sweep() {
 void TextureCache::Release(Entry& entry) {
     if (!entry.texture) return;
     cores_.erase(entry.texture);
+    visible_.erase(visible_.lower_bound(std::make_tuple(entry.texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN)),
+                   visible_.upper_bound(std::make_tuple(entry.texture, INT_MAX, INT_MAX, INT_MAX, INT_MAX)));
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
     bytes_ -= entry.bytes;

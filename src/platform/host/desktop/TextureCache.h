@@ -1,7 +1,9 @@
 #pragma once
 // The GPU copies of textures: uploaded on first use and again when a
 // texture's revision changes; dropped when the texture is gone. Counts the
-// bytes it holds (4 a pixel) and tells `fresh` what it makes.
+// bytes it holds (4 a pixel) and tells `fresh` what it makes. Keeps what it
+// learns of their pixels: each one's opaque core and the visible part of
+// the regions asked about.
 
 #include <SDL.h>
 
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 
 #include "host/desktop/FreshTextures.h"
@@ -32,6 +35,8 @@ public:
     void Sweep();
     // The opaque part of one of its textures; null when there is none.
     const OpaqueCore* Core(SDL_Texture* texture) const;
+    // VisibleTexels() of `region` of `source`, which Get() made `texture` of.
+    SDL_Rect Visible(SDL_Texture* texture, const media::Texture& source, SDL_Rect region);
 
     std::size_t bytes() const { return bytes_; }
 
@@ -48,6 +53,7 @@ private:
     std::map<const media::Texture*, Entry> entries_;
     SDL_Texture* white_ = nullptr;
     std::unordered_map<SDL_Texture*, OpaqueCore> cores_;
+    std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Rect> visible_;
     std::size_t bytes_ = 0;
 };
 
