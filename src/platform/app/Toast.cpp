@@ -19,6 +19,13 @@ void Toast::Show(std::string text, double now) {
     shown_.push_back({std::move(text), now, now + kLifeSeconds});
 }
 
+std::optional<double> Toast::NextChange(double now) const {
+    if (shown_.empty() || now >= shown_.back().until) return std::nullopt;
+    const Shown& last = shown_.back();
+    const double fadeOut = last.until - kFadeSeconds;
+    return now >= last.from + kFadeSeconds && now < fadeOut ? fadeOut : now;
+}
+
 std::optional<Toast::Visible> Toast::VisibleAt(double now) const {
     if (shown_.empty()) return std::nullopt;
     const Shown& last = shown_.back();

@@ -29,6 +29,9 @@ public:
         float alpha = 0;
     };
     std::optional<Visible> VisibleAt(double now) const;
+    // When the shown toast next looks different: `now` while it fades, the
+    // end of its stay, none when there is no toast.
+    std::optional<double> NextChange(double now) const;
 
     // Each toast shown, in order, with the unscaled seconds it came and went
     // (a replaced toast goes when its successor comes).

@@ -34,6 +34,13 @@ std::size_t InvokeScheduler::pendingCount() const {
     return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; }));
 }
 
+std::optional<double> InvokeScheduler::NextDue() const {
+    std::optional<double> due;
+    for (const Call& c : calls_)
+        if (!c.cancelled && (!due || c.due < *due)) due = c.due;
+    return due;
+}
+
 void InvokeScheduler::Step(double scaledTicks) {
     const std::uint64_t firstNew = nextOrder_;  // requested from here on: next step
     const std::uint64_t step = ++steps_;

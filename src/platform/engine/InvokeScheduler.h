@@ -15,6 +15,7 @@
 //    unknown name is logged and dropped.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     bool IsPending(const Behaviour* owner, const std::string& method) const;
     bool IsPending(const Behaviour* owner) const;
     std::size_t pendingCount() const;
+    // The earliest due time of a pending call, in scaled ticks; none: no call.
+    std::optional<double> NextDue() const;
     void Step(double scaledTicks);
 
 private:

@@ -161,6 +161,21 @@ void RoutineScheduler::Step(std::int64_t frame, double scaledTicks, std::int64_t
     Collect();
 }
 
+RoutineScheduler::Wakes RoutineScheduler::NextWakes() const {
+    Wakes wakes;
+    for (const auto& r : runners_) {
+        if (r->stopped() || r->finished()) continue;
+        const RoutineWait& w = r->wait();
+        switch (w.kind) {
+            case RoutineWait::Kind::NextFrame: wakes.nextFrame = true; break;
+            case RoutineWait::Kind::ScaledUntil: wakes.scaledDue = std::min(wakes.scaledDue, w.due); break;
+            case RoutineWait::Kind::RealtimeUntil: wakes.realtimeDue = std::min(wakes.realtimeDue, w.due); break;
+            case RoutineWait::Kind::Until: break;
+        }
+    }
+    return wakes;
+}
+
 void RoutineScheduler::Collect() {
     // Runners go only when no routine is running: a routine may stop itself or
     // others, and the step holds pointers to them.

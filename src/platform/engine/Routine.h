@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -95,6 +96,7 @@ public:
     bool Ready(std::uint64_t step, std::int64_t frame, double scaledTicks, std::int64_t ticks) const;
 
     void SetWait(RoutineWait wait);
+    const RoutineWait& wait() const { return wait_; }
     void Push(Routine::Handle child) { stack_.push_back(child); }
     void PopFinished() { stack_.pop_back(); }
     void MarkFinished() { finished_ = true; }
@@ -159,6 +161,16 @@ public:
     bool IsRunning(std::uint64_t id) const;
     int CountOf(const Behaviour* owner) const;
     void Step(std::int64_t frame, double scaledTicks, std::int64_t ticks);
+
+    // When the waiting routines are due: the next frame, or the earliest
+    // time waits (ticks; infinite: none). WaitUntil's conditions are not
+    // known ahead.
+    struct Wakes {
+        bool nextFrame = false;
+        double scaledDue = std::numeric_limits<double>::infinity();
+        double realtimeDue = std::numeric_limits<double>::infinity();
+    };
+    Wakes NextWakes() const;
 
 private:
     void Collect();

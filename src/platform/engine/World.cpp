@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 
@@ -83,6 +84,7 @@ void World::MakeCurrent() { current = this; }
 
 void World::Frame() {
     inFrame_ = true;
+    nextFrameRequested_ = false;
     ++clock_.frame;
     ++clock_.ticks;
     clock_.scaledDelta = clock_.timeScale;
@@ -115,6 +117,33 @@ int World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
 
 void World::RemovePhaseHandler(int id) {
     std::erase_if(handlers_, [&](const Handler& h) { return h.id == id; });
+}
+
+std::int64_t World::NextBusyTick() const {
+    const std::int64_t next = clock_.ticks + 1;
+    if (nextFrameRequested_ || !pendingScene_.empty() || !destroyObjects_.empty() || !destroyComponents_.empty() ||
+        !awakeQueue_.empty())
+        return next;
+    for (const Component* c : awoken_)
+        if (c && c->live_ && !c->started_) return next;
+    const RoutineScheduler::Wakes routines = routines_.NextWakes();
+    if (routines.nextFrame) return next;
+    std::int64_t due = kNever;
+    const auto reach = [&](double ticks) {
+        if (ticks >= static_cast<double>(kNever / 2)) return;
+        due = std::min(due, std::max(next, static_cast<std::int64_t>(std::ceil(ticks - 1e-9))));
+    };
+    // Scaled time advances timeScale ticks a frame; frozen, it reaches
+    // nothing.
+    const auto reachScaled = [&](double scaledTicks) {
+        if (clock_.timeScale <= 0 || !std::isfinite(scaledTicks)) return;
+        reach(static_cast<double>(clock_.ticks) + (scaledTicks - clock_.scaledTicks) / clock_.timeScale);
+    };
+    if (const auto invocation = invocations_.NextDue()) reachScaled(*invocation);
+    reachScaled(routines.scaledDue);
+    if (std::isfinite(routines.realtimeDue)) reach(routines.realtimeDue);
+    for (const auto& [at, object] : delayedDestroys_) reachScaled(at);
+    return due;
 }
 
 void World::RunPhase(FramePhase phase) {

@@ -78,6 +78,20 @@ public:
     int AddPhaseHandler(FramePhase phase, std::function<void()> handler);
     void RemovePhaseHandler(int id);
 
+    // ---- waking ----
+    // What moves on its own (a tween, an animation) asks for the next frame
+    // during each frame it runs.
+    void RequestNextFrame() { nextFrameRequested_ = true; }
+    // The first tick whose frame is due to do something of itself: the next
+    // one when the last frame asked for it, a Start, destroy or scene load
+    // is pending or a routine waits for the next frame; else the first that
+    // reaches a pending invocation, timed routine wait or delayed destroy;
+    // kNever when there is none. What an Update notices of its own accord,
+    // a WaitUntil's condition and what comes from outside (input, replies)
+    // are not known ahead: a host that sleeps till then wakes for them too.
+    static constexpr std::int64_t kNever = INT64_MAX;
+    std::int64_t NextBusyTick() const;
+
     // One instance of T per World, made on first use and destroyed after every
     // object, in reverse order of creation.
     template <class T> T& Service();
@@ -146,6 +160,7 @@ private:
     Vector2 canvasSize_{1080, 1920};
     bool inFrame_ = false;
     bool loadingScene_ = false;
+    bool nextFrameRequested_ = false;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> awoken_;        // creation order; null once destroyed

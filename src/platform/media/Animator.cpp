@@ -109,6 +109,8 @@ void Animator::OnDisable() {
 
 void Animator::Update() {
     if (!state()) return;
+    // Its frames, events and transitions come on time.
+    engine::World::Current().RequestNextFrame();
     const unsigned long entry = entries_;
     FireDueEvents();
     if (entry != entries_ || !isActiveAndEnabled()) return;

@@ -18,6 +18,7 @@ TweenManager& TweenManager::Current() { return engine::World::Current().Service<
 TweenHandle TweenManager::Add(Target target, std::unique_ptr<TweenDriver> driver, float durationSeconds) {
     auto t = std::make_shared<Tween>(std::move(target), std::move(driver), TicksOf(durationSeconds));
     tweens_.push_back(t);
+    world_->RequestNextFrame();
     return TweenHandle(t);
 }
 
@@ -37,6 +38,7 @@ void TweenManager::Step() {
         t->Advance(t->settings.unscaled ? 1.0 : scaled);
     }
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->dead(); });
+    if (!tweens_.empty()) world_->RequestNextFrame();
 }
 
 // The matching tweens are gathered first: tweens that completion callbacks

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,46 @@ TEST_F(TimingTest, ARoutineMayStopItselfAndOthers) {
     EXPECT_EQ(a, 1);
     EXPECT_EQ(c, 1);  // stopped before its turn in the first step
     EXPECT_EQ(b->runningRoutines(), 0);
+}
+
+
+// A host that sleeps while nothing is due wakes at the first tick that
+// reaches what is pending: an invocation or a timed wait at the scaled
+// time's pace, a realtime wait at the clock's, a delayed destroy; at the
+// next tick for a routine waiting a frame or a behaviour yet to start; never
+// for a condition or while scaled time stands still.
+TEST_F(TimingTest, TheNextBusyTickIsTheFirstThatReachesWhatIsPending) {
+    Run(1);
+    EXPECT_EQ(world.NextBusyTick(), World::kNever) << "nothing pending";
+    const struct {
+        const char* what;
+        float timeScale;
+        std::function<void(Clocked&)> pend;
+        std::int64_t ticks;  // from now; kNever: never
+    } cases[] = {
+        {"an invocation", 1, [](Clocked& c) { c.Invoke("tick", 1.f); }, 60},
+        {"an invocation at half speed", 0.5f, [](Clocked& c) { c.Invoke("tick", 1.f); }, 120},
+        {"an invocation with time frozen", 0, [](Clocked& c) { c.Invoke("tick", 1.f); }, World::kNever},
+        {"a repeating invocation", 1, [](Clocked& c) { c.InvokeRepeating("tick", 0.5f, 1.f); }, 30},
+        {"a timed wait", 1, [](Clocked& c) { c.StartCoroutine([]() -> Routine { co_await WaitForSeconds(0.25); }()); }, 15},
+        {"a realtime wait with time frozen", 0,
+         [](Clocked& c) { c.StartCoroutine([]() -> Routine { co_await WaitForSecondsRealtime(0.25); }()); }, 15},
+        {"a wait for the next frame", 1, [](Clocked& c) { c.StartCoroutine([]() -> Routine { co_await NextFrame(); }()); }, 1},
+        {"a condition", 1, [](Clocked& c) { c.StartCoroutine([]() -> Routine { co_await WaitUntil([] { return false; }); }()); },
+         World::kNever},
+        {"a delayed destroy", 1, [](Clocked& c) { Destroy(GameObject::Create("Doomed", &c.gameObject()), 2.f); }, 120},
+        {"a behaviour to start", 1, [](Clocked& c) { GameObject::Create("New", &c.gameObject())->AddComponent<Clocked>(); }, 1},
+    };
+    for (const auto& c : cases) {
+        World w;
+        w.Frame();
+        auto* x = GameObject::Create("X")->AddComponent<Clocked>();
+        w.Frame();
+        Time::SetTimeScale(c.timeScale);
+        c.pend(*x);
+        const std::int64_t from = w.clock().ticks;
+        EXPECT_EQ(w.NextBusyTick(), c.ticks == World::kNever ? World::kNever : from + c.ticks) << c.what;
+    }
 }
 
 TEST(Random, WholeNumberDrawsTakeTheirBoundsInEitherOrder) {

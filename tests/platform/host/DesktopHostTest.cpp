@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <filesystem>
 
@@ -18,6 +19,7 @@
 #include "media/ImmediateGui.h"
 #include "media/PngCodec.h"
 #include "platform/host/UnderDisplay.h"
+#include "tween/Tweens.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
@@ -250,6 +252,53 @@ TEST(DesktopHost, RedrawsEveryFrameWhenAskedTo) {
     Place("Square", nullptr, {100, 100}, {40, 40}, Color::White());
     s.headless.Step(5);
     EXPECT_EQ(s.desktop->framesPresented(), 5u);
+}
+
+// Between frames the window may sleep through the frames that show nothing
+// new: none while something moves or has just changed, or when every frame
+// is drawn; else up to the next invocation, the toast's next change, at most
+// a quarter of a second.
+namespace {
+class Waiter : public engine::Behaviour {
+public:
+    void Awake() override { Method("Wake", [] {}); }
+};
+}  // namespace
+
+TEST(DesktopHost, SleepsOnlyThroughFramesThatShowNothingNew) {
+    RUN_WITH_DISPLAY();
+    for (const bool redrawAlways : {false, true}) {
+        Scene s;
+        if (!s.Open(redrawAlways)) return;
+        auto* image = Place("Square", nullptr, {100, 100}, {40, 40}, Color::White(), SolidSprite(Color::White()));
+        auto* waiter = image->gameObject().AddComponent<Waiter>();
+        const auto idle = [&](const char* what, std::int64_t expected) {
+            EXPECT_EQ(s.desktop->IdleFrames(), redrawAlways ? 1 : expected) << what;
+        };
+        s.headless.Step();
+        idle("the first frame", 1);
+        s.headless.Step();
+        idle("nothing due", 15);
+        waiter->Invoke("Wake", 0.1f);
+        idle("an invocation in 0.1 s", 6);
+        s.headless.Step(7);
+        image->color = Color::FromBytes(200, 0, 0);
+        s.headless.Step();
+        idle("a change shown", 1);
+        tween::Fade(*image, 0, 1);
+        s.headless.Step(2);
+        idle("a tween", 1);
+        s.headless.RunFor(1.2);
+        idle("the tween ended", 15);
+        app::Toast::Show("toast");
+        const auto fadingOut = s.headless.device().world().clock().ticks +
+                               static_cast<std::int64_t>(engine::Time::SecondsToTicks(app::Toast::kFadeSeconds +
+                                                                                      app::Toast::kShownSeconds));
+        s.headless.Step();
+        idle("a toast fading in", 1);
+        s.headless.RunFor(app::Toast::kFadeSeconds + app::Toast::kShownSeconds - 0.1);
+        idle("a toast staying", fadingOut - s.headless.device().world().clock().ticks);
+    }
 }
 
 TEST(DesktopHost, AWindowedStartWithoutASoundCardSaysSoInOneLine) {

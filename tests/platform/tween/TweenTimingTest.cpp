@@ -138,3 +138,16 @@ TEST_F(TweenTimingTest, BadLoopCountsAreLoggedAndTakenAsOne) {
     EXPECT_EQ(events, (Events{{"done", 6}}));
     EXPECT_TRUE(capture.Contains("loops must be -1"));
 }
+
+// A tween asks for every frame from its start, delay included, to its end;
+// then the World has nothing due.
+TEST_F(TweenFixture, ALiveTweenKeepsTheNextFrameDue) {
+    tween::LocalMoveX(*obj, 10, 0.5f).SetDelay(0.5f);
+    EXPECT_EQ(world.NextBusyTick(), world.clock().ticks + 1) << "just started";
+    for (int frame = 1; frame <= 59; ++frame) {
+        world.Frame();
+        ASSERT_EQ(world.NextBusyTick(), world.clock().ticks + 1) << "frame " << frame;
+    }
+    Run(2);
+    EXPECT_EQ(world.NextBusyTick(), engine::World::kNever);
+}

@@ -4,11 +4,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
 
 #include "app/LowMemory.h"
+#include "app/Toast.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -142,11 +145,11 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(Device& device, const DesktopOpti
         // A player's events are read before each frame (Run); with a test
         // driving, they are only drained so that the window stays alive.
         if (!self->options_.liveInput) self->PumpEvents();
-        if (!self->options_.drawEveryFrame) return;
+        if (!self->options_.drawEveryFrame || !self->drawing_) return;
         if (self->options_.redrawAlways)
             self->DrawAndPresent();
         else
-            self->PresentIfChanged();
+            self->lastShown_ = self->PresentIfChanged();
     });
     device.world().Service<media::ScreenCapture>().SetReader([self] { return self->CaptureFrame(); });
     return host;
@@ -259,13 +262,38 @@ std::shared_ptr<media::Texture> DesktopHost::ReadFrame() {
 
 bool DesktopHost::SaveScreenshot(const std::string& path) { return media::PngCodec::WriteFile(*CaptureFrame(), path); }
 
+std::int64_t DesktopHost::IdleFrames() const {
+    if (options_.redrawAlways || lastShown_ || windowEvent_ || scene_->moving()) return 1;
+    engine::World& world = device_.world();
+    const std::int64_t now = world.clock().ticks;
+    std::int64_t wake = std::min(world.NextBusyTick(),
+                                 now + static_cast<std::int64_t>(engine::Time::SecondsToTicks(kMaxIdleSeconds)));
+    if (const auto toast = world.Service<app::Toast>().NextChange(Now()))
+        wake = std::min(wake, static_cast<std::int64_t>(std::ceil(*toast / engine::Time::kStep - 1e-9)));
+    return std::max<std::int64_t>(1, wake - now);
+}
+
 void DesktopHost::Run(std::optional<double> seconds) {
     const auto frames = seconds ? static_cast<std::int64_t>(engine::Time::SecondsToTicks(*seconds)) : -1;
+    const auto more = [&](std::int64_t i) { return (frames < 0 || i < frames) && !device_.quitRequested(); };
     FramePacer pacer;
-    for (std::int64_t i = 0; (frames < 0 || i < frames) && !device_.quitRequested(); ++i) {
+    for (std::int64_t i = 0; more(i); ++i) {
         PumpEvents();
         device_.Frame();
-        pacer.Wait();
+        const std::int64_t idle = IdleFrames();
+        if (idle <= 1) {
+            pacer.Wait();
+            continue;
+        }
+        const std::int64_t passed = pacer.WaitSteps(idle, [](std::chrono::steady_clock::duration wait) {
+            const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(ms, 1000)));
+        });
+        // The frames slept through but the last, undrawn: it is drawn in
+        // the loop's next turn, after the events.
+        drawing_ = false;
+        for (std::int64_t k = 1; k < passed && more(i + 1); ++k, ++i) device_.Frame();
+        drawing_ = true;
     }
 }
 

@@ -12,6 +12,13 @@
 // the areas that changed are redrawn. redrawAlways draws every frame, in
 // full.
 //
+// Run() sleeps while nothing moves: after a frame that showed nothing new,
+// till the World's next busy tick (World.h), the toast's next change, a
+// window event or at most kMaxIdleSeconds (for what the World cannot tell
+// ahead: an Update noticing the time, a reply); then it runs the frames that
+// came meanwhile, drawing only the last, so the game's time and every
+// frame's work stay as they were.
+//
 // Two ways to drive it:
 //  - a player: Run() steps the device on the real clock and feeds it the
 //    window's mouse, wheel, keys and text, close as quit, focus as pause;
@@ -79,6 +86,12 @@ public:
     // Frames on the real clock, 60 a second, until the device quits or
     // `seconds` of game time have run.
     void Run(std::optional<double> seconds);
+    // The frames that may come before one must be drawn: 1 while something
+    // on screen moves or has just changed, or with redrawAlways; else up to
+    // the World's next busy tick or the toast's next change, at most
+    // kMaxIdleSeconds' worth.
+    std::int64_t IdleFrames() const;
+    static constexpr double kMaxIdleSeconds = 0.25;
     // Handles the window's pending events (input only with liveInput).
     void PumpEvents();
 
@@ -124,6 +137,8 @@ private:
     MixerAudioDevice* mixer_ = nullptr;  // owned by the World's audio system
     int renderHandler_ = -1;
     bool windowEvent_ = true;
+    bool drawing_ = true;     // false while frames slept through are run
+    bool lastShown_ = true;   // the last frame was shown
     std::uint64_t framesPresented_ = 0;
     bool sdlStarted_ = false;
 };

@@ -105,6 +105,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, Fon
 void SceneRenderer::Record(const Letterbox& box, double now) {
     box_ = box;
     list_.Clear();
+    moving_ = false;
     for (engine::GameObject* root : ui::Canvas::RootsInDrawOrder()) DrawObject(*root);
     DrawGui();
     toast_.Record(list_, box, now);
@@ -152,7 +153,7 @@ void SceneRenderer::DrawObject(const engine::GameObject& object) {
         if (!visible) break;
         if (image) DrawImage(*image);
         if (text) DrawText(*text);
-        if (particles) DrawParticles(*particles);
+        if (particles) DrawParticles(*particles), moving_ = true;
     }
     for (int i = 0; i < object.childCount(); ++i) DrawObject(*object.GetChild(i));
 }

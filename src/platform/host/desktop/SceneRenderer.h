@@ -67,6 +67,8 @@ public:
     // `now`: unscaled seconds, as the toast runs.
     void Record(const Letterbox& box, double now);
     bool changed() const { return !areas_.empty(); }
+    // The recorded frame shows what moves by itself (playing particles).
+    bool moving() const { return moving_; }
     // Draws the changed areas into the kept picture and leaves it on the
     // output.
     void Submit();
@@ -128,6 +130,7 @@ private:
     DrawList shown_;
     Letterbox shownBox_;
     bool redrawAll_ = true;
+    bool moving_ = false;
     std::vector<SDL_Rect> areas_;
     std::uint64_t framesPartlyDrawn_ = 0;
     std::vector<SDL_Vertex> vertices_;
