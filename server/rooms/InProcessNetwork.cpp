@@ -20,6 +20,7 @@ struct InProcessNetwork::Endpoint {
     std::atomic<std::int64_t> delayMs{0}, jitterMs{0};
     std::atomic<bool> cut{false};
     std::shared_ptr<Pipe> current;  // guarded by the network's mutex
+    Refusal refusal;                // likewise
     std::uint64_t connections = 0;  // likewise
 };
 
@@ -215,6 +216,20 @@ void InProcessNetwork::SetConditions(const std::string& endpoint, LinkConditions
     e.jitterMs = conditions.jitterMs;
 }
 
+void InProcessNetwork::RefuseRequests(const std::string& endpoint, Refusal refusal) {
+    std::lock_guard lock(mutex_);
+    EndpointFor(endpoint).refusal = std::move(refusal);
+}
+
+std::optional<ResultCode> InProcessNetwork::RefusalOf(const Pipe& pipe, const Message& m) {
+    Refusal refusal;
+    {
+        std::lock_guard lock(mutex_);
+        refusal = pipe.endpoint->refusal;
+    }
+    return refusal ? refusal(m) : std::nullopt;
+}
+
 void InProcessNetwork::Cut(const std::string& endpoint) {
     std::lock_guard lock(mutex_);
     Endpoint& e = EndpointFor(endpoint);
@@ -377,7 +392,17 @@ void InProcessNetwork::Pump() {
         }
         std::string why;
         if (!d.owner->splitter.Feed(
-                d.bytes.data(), d.bytes.size(), [&](const Message& m) { service_.Receive(session, m); }, why) &&
+                d.bytes.data(), d.bytes.size(),
+                [&](const Message& m) {
+                    if (std::optional<ResultCode> code = RefusalOf(*d.owner, m)) {
+                        std::lock_guard lock(d.owner->mutex);
+                        d.owner->ToClient(
+                            WireCodec::EncodeFrame(msg::OpResult(m.requestId(), *code, "refused by the network")));
+                        return;
+                    }
+                    service_.Receive(session, m);
+                },
+                why) &&
             !why.empty())
             service_.Reject(session, why);
     }

@@ -11,9 +11,11 @@
 // given seed.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,11 @@ public:
     // Ends the endpoint's connections at once: its client sees Disconnect{cause},
     // the server a closed connection.
     void InjectFailure(const std::string& endpoint, DisconnectCause cause);
+    // A message from the endpoint that `refusal` gives a code never reaches
+    // the server: the client gets that code as the request's result instead
+    // (a refusal no limit of the test reaches). Empty: every message passes.
+    using Refusal = std::function<std::optional<ResultCode>(const Message&)>;
+    void RefuseRequests(const std::string& endpoint, Refusal refusal);
     // Raw bytes from the endpoint's current connection to the server (frames,
     // parts of frames or any garbage). With no connection yet, opens one
     // that no client uses.
@@ -68,6 +75,7 @@ private:
     friend class ConnectorImpl;
     std::shared_ptr<Pipe> OpenPipe(const std::string& endpoint);
     Endpoint& EndpointFor(const std::string& name);
+    std::optional<ResultCode> RefusalOf(const Pipe& pipe, const Message& m);
     template <class Fn>
     std::size_t SumOverPipes(Fn fn);
 

@@ -338,6 +338,8 @@ public:
     void AddDummyPlayersToList(const std::string& _dummyPlayer);
     void MakeDummyTurn(bool isFinished, int diceValue, int piece, bool isDice, bool isPlayer, bool isWin);
     void OnDummyPlayerMove(const std::string& move, bool isFinished, int sender);
+    // A refused bot move reached no device: the master's bot plays that step again.
+    void OnCallRefused(const std::string& method, const engine::ValueArray& args) override;
 
     void WinPlayerRecords(bool isDummyWon);
     // The per-actor fields of actor 1..4, null for any other id.

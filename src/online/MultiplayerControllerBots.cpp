@@ -1,11 +1,12 @@
 // Bot seats of random tables: the master makes and publishes them during the
 // search, the other devices add the published ones, and in the match the
-// master sends each bot's throws and tokens to every device.
+// master sends each bot's throws and tokens to every device, itself included.
 
 #include <algorithm>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "match/GameController.h"
 #include "match/rules/TurnMove.h"
 #include "match/state/GameObj.h"
 #include "match/state/Utility.h"
@@ -13,6 +14,7 @@
 #include "online/BotRecord.h"
 #include "online/MultiplayerController.h"
 #include "online/RoomsClient.h"
+#include "rooms/TurnManager.h"
 #include "services/ThirdPartyController.h"
 
 namespace {
@@ -104,7 +106,9 @@ void MultiplayerController::StartAddingDummyPlayers() {
 }
 
 void MultiplayerController::AddDummyPlayerToRoomProperties(const PlayerDataStruct& _player) {
-    online::RoomsClient().SetRoomProperties({{BotKey(_player.PHOTON_ID), engine::Value(online::BotRecord::Text(_player))}});
+    // With the turn operations: a record refused for the rate goes again, or the others would lack the bot.
+    if (turnManager)
+        turnManager->SendProperties({{BotKey(_player.PHOTON_ID), engine::Value(online::BotRecord::Text(_player))}});
     if (bool* added = PerActor(dummyPlayer7Added, dummyPlayer8Added, dummyPlayer9Added, dummyPlayer9Added,
                                _player.PHOTON_ID - kFirstBot + 1))
         *added = true;
@@ -141,11 +145,32 @@ void MultiplayerController::AddDummyPlayersToList(const std::string& _dummyPlaye
     dummyPlayerCount += 1;
 }
 
+// A bot move takes the road of the master's own moves: every device, the
+// master included, plays it when the server relays it.
 void MultiplayerController::MakeDummyTurn(bool isFinished, int diceValue, int piece, bool isDice, bool isPlayer,
                                           bool isWin) {
-    online::RoomsClient().Rpc(
-        kViewId, "OnDummyPlayerMove", rooms::RpcTarget::All(),
-        {engine::Value(MoveText(diceValue, piece, isDice, isPlayer, isWin)), engine::Value(isFinished)});
+    if (turnManager)
+        turnManager->SendCall(kViewId, "OnDummyPlayerMove",
+                              {engine::Value(MoveText(diceValue, piece, isDice, isPlayer, isWin)), engine::Value(isFinished)});
+}
+
+void MultiplayerController::OnCallRefused(const std::string& method, const engine::ValueArray& args) {
+    GameController* gc = GameController::_instance;
+    if (method != "OnDummyPlayerMove" || args.empty() || !args[0].isString() || gc == nullptr) return;
+    const int seat = gc->currentTurn;
+    if (seat < 0 || seat >= static_cast<int>(isDummy.size()) || !isDummy[seat] ||
+        !online::RoomsClient().IsMasterClient())
+        return;
+    // The bot plays that step again after its usual wait, or the table would wait for it forever.
+    const auto wait = static_cast<float>(engine::Random::Range(2, 4));
+    switch (rules::TurnMove::Parse(args[0].asString()).kind) {
+        case rules::TurnMove::Kind::Throw:
+            gc->ReleaseDie();
+            gc->Invoke("BotMove", wait);
+            break;
+        case rules::TurnMove::Kind::Piece: gc->Invoke("MoveDummyPlayer", wait); break;
+        default: break;
+    }
 }
 
 void MultiplayerController::OnDummyPlayerMove(const std::string& move, bool, int sender) {

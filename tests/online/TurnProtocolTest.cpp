@@ -88,16 +88,20 @@ int PlayToTheEnd(OnlineMatch& m, double limitSeconds, bool roomChecked = true) {
     return moves;
 }
 
+// Close to the end, so that the match is short: every seat two tokens home and two on the way.
+void PlaceNearTheEnd(OnlineMatch& m) {
+    Places near;
+    for (int actor = 1; actor <= 4; ++actor) near[actor] = {56, 56, 47, 50};
+    m.Place(near);
+}
+
 }  // namespace
 
 TEST(TurnProtocol, FourDevicesPlayAMatchToTheResultsByTaps) {
     OnlineMatch m(4, 3);
     ASSERT_TRUE(m.Start({0, 1, 2, 3}, 4));
     const std::string roomName = m.RoomName(0);
-    // Close to the end, so that the match is short: two tokens home and two on the way.
-    Places near;
-    for (int actor = 1; actor <= 4; ++actor) near[actor] = {56, 56, 47, 50};
-    m.Place(near);
+    PlaceNearTheEnd(m);
     const int moves = PlayToTheEnd(m, 900);
     ASSERT_TRUE(m.AllOver()) << moves << " moves";
     EXPECT_GT(moves, 8);
@@ -146,9 +150,7 @@ TEST(TurnProtocol, MovesTheServerRefusesForItsRateReachNoDeviceUntilTheyGoAgain)
     rooms::testing::MultiDeviceHarness h(4, 3, slow);
     OnlineMatch m(h);
     ASSERT_TRUE(m.Start({0, 1, 2, 3}, 4));
-    Places near;
-    for (int actor = 1; actor <= 4; ++actor) near[actor] = {56, 56, 47, 50};
-    m.Place(near);
+    PlaceNearTheEnd(m);
     // Each device's log lines, taken on its own thread.
     std::vector<std::unique_ptr<engine::LogCapture>> logs(4);
     for (int d : m.devices()) h.On(d, [&logs, d] { logs[d] = std::make_unique<engine::LogCapture>(); });
@@ -308,9 +310,7 @@ TEST(TurnProtocol, TwoDevicesAndTwoBotsPlayToTheEnd) {
     // The room takes nobody else: the bots hold their seats.
     EXPECT_EQ(m.h.Get<int>(0, [] { return online::RoomsClient().MaxPlayers(); }), 2);
 
-    Places near;
-    for (int actor = 1; actor <= 4; ++actor) near[actor] = {56, 56, 47, 50};
-    m.Place(near);
+    PlaceNearTheEnd(m);
     // A bot's throw comes 2 or 3 whole seconds after its turn start, and half a second of rolling.
     std::vector<double> botWaits;
     double botTurnAt = -1;
@@ -351,4 +351,52 @@ TEST(TurnProtocol, ABotMoveComesOnlyFromTheMasterWhileABotSeatIsToMove) {
     m.h.RunFor(0.5);
     for (int d : {0, 1}) EXPECT_EQ(m.h.Get<rules::TurnStage>(d, &Stage), rules::TurnStage::AwaitingThrow);
     EXPECT_EQ(m.h.Get<std::uint64_t>(1, &OnlineMatch::Digest), before);
+}
+
+namespace {
+
+// The master's bot records and bot moves as its rooms client sends them.
+bool IsBotRecord(const rooms::Message& msg) {
+    if (msg.type != rooms::MsgType::SetProps) return false;
+    const engine::ValueMap& props = msg.at(rooms::field::props).asMap();
+    return std::any_of(props.begin(), props.end(), [](const auto& p) { return p.first.rfind("DummyPlayer", 0) == 0; });
+}
+
+bool IsBotMove(const rooms::Message& msg) {
+    return msg.type == rooms::MsgType::RaiseEvent && msg.i32(rooms::field::code) == rooms::Client::kRpcEvent &&
+           msg.at(rooms::field::content).asMap().at("m").asString() == "OnDummyPlayerMove";
+}
+
+}  // namespace
+
+TEST(TurnProtocol, BotRecordsAndMovesTheServerRefusesReachNoDeviceUntilTheMasterSendsThemAgain) {
+    // Device 0 opens the room and is its master. Its first bot record is refused for the rate; of its
+    // bot moves sent, one in three is refused for the rate and one in three for good: every bot step
+    // meets a refusal before it passes.
+    int records = 0, moves = 0, refusedForRate = 0, refusedForGood = 0;
+    OnlineMatch m(2, 5);
+    m.h.network().RefuseRequests(rooms::testing::MultiDeviceHarness::Endpoint(0),
+                                 [&](const rooms::Message& msg) -> std::optional<rooms::ResultCode> {
+                                     if (IsBotRecord(msg) && records++ == 0) return rooms::ResultCode::RateLimited;
+                                     if (!IsBotMove(msg)) return std::nullopt;
+                                     switch (moves++ % 3) {
+                                         case 0: ++refusedForRate; return rooms::ResultCode::RateLimited;
+                                         case 1: return std::nullopt;
+                                         default: ++refusedForGood; return rooms::ResultCode::InvalidState;
+                                     }
+                                 });
+    ASSERT_TRUE(m.StartTwoWithBots());
+    ASSERT_TRUE(m.h.Get<bool>(0, [] { return online::RoomsClient().IsMasterClient(); }));
+    // The refused record went again: both devices seat both bots.
+    EXPECT_EQ(records, 3);
+    for (int d : {0, 1}) {
+        EXPECT_EQ(m.ShownAt(d, 3), "7");
+        EXPECT_EQ(m.ShownAt(d, 4), "8");
+    }
+    PlaceNearTheEnd(m);
+    const int played = PlayToTheEnd(m, 900);
+    EXPECT_TRUE(m.AllOver()) << played << " moves";
+    EXPECT_GT(played, 8);
+    EXPECT_GT(refusedForRate, 2);
+    EXPECT_GT(refusedForGood, 2);
 }

@@ -207,7 +207,7 @@ void Client::UnregisterView(int viewId) { views_.erase(viewId); }
 
 bool Client::Rpc(int viewId, const std::string& method, RpcTarget target, const ValueArray& args) {
     if (!InRoom()) return false;
-    Value content = ValueMap{{"v", viewId}, {"m", method}, {"a", args}};
+    Value content = CallContent(viewId, method, args);
     switch (target.kind) {
         case RpcTarget::Kind::All:
             RunRpc(content, room_.you());
@@ -227,6 +227,10 @@ bool Client::Rpc(int viewId, const std::string& method, RpcTarget target, const 
         }
     }
     return false;
+}
+
+Value Client::CallContent(int viewId, const std::string& method, const ValueArray& args) {
+    return ValueMap{{"v", viewId}, {"m", method}, {"a", args}};
 }
 
 void Client::RunRpc(const Value& content, int sender) {
@@ -457,7 +461,7 @@ void Client::HandleJoined(const Message& m) {
 void Client::HandleEvent(const Message& m) {
     int code = m.i32(field::eventCode);
     int sender = m.i32(field::eventSender);
-    if (code == kRpcEvent) return RunRpc(m.at(field::eventContent), sender);
+    if (code == kRpcEvent) RunRpc(m.at(field::eventContent), sender);
     Notify([&](ClientListener& l) { l.OnEvent(code, m.at(field::eventContent), sender); });
 }
 

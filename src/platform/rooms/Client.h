@@ -101,6 +101,8 @@ public:
     void RegisterView(int viewId, const engine::MethodRegistry* registry);
     void UnregisterView(int viewId);
     bool Rpc(int viewId, const std::string& method, RpcTarget target, const ValueArray& args = {});
+    // The content of a remote call's event (code kRpcEvent), for senders that raise it themselves.
+    static Value CallContent(int viewId, const std::string& method, const ValueArray& args);
 
     // Dispatches what arrived, keeps the connection alive and detects time-outs.
     void Service();

@@ -33,6 +33,7 @@ public:
     virtual void OnRoomPropertiesUpdate(const ValueMap&) {}
     virtual void OnPlayerPropertiesUpdate(int /*actor*/, const ValueMap&) {}
     virtual void OnMasterClientSwitched(int /*newMaster*/) {}
+    // Every event; a remote call's (Client::kRpcEvent) once the call has run.
     virtual void OnEvent(int /*code*/, const Value& /*content*/, int /*sender*/) {}
     // The server refused request `requestId` (Client::LastRequestId() after the
     // call that sent it); a refused update or event reached nobody.

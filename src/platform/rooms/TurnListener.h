@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "rooms/Protocol.h"
+
 namespace rooms {
 
 class TurnListener {
@@ -15,6 +17,8 @@ public:
     virtual void OnTurnTimeEnds(int /*turn*/) {}
     // The server refused this device's move for good: no device handles it.
     virtual void OnMoveRefused(const std::string& /*move*/, bool /*finished*/) {}
+    // Likewise for a remote call sent with TurnManager::SendCall.
+    virtual void OnCallRefused(const std::string& /*method*/, const ValueArray& /*args*/) {}
 };
 
 }  // namespace rooms

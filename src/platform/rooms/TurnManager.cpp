@@ -44,8 +44,29 @@ void TurnManager::SendMove(const std::string& move, bool finished) {
         return;
     }
     Outgoing o;
+    o.kind = Outgoing::Kind::Move;
     o.code = finished ? kFinalMoveEvent : kMoveEvent;
-    o.move = move;
+    o.text = move;
+    outbox_.push_back(std::move(o));
+    SendFront();
+}
+
+void TurnManager::SendProperties(const ValueMap& props) {
+    if (props.empty()) return;
+    Outgoing o;
+    o.kind = Outgoing::Kind::Properties;
+    o.props = props;
+    outbox_.push_back(std::move(o));
+    SendFront();
+}
+
+void TurnManager::SendCall(int viewId, const std::string& method, const ValueArray& args) {
+    Outgoing o;
+    o.kind = Outgoing::Kind::Call;
+    o.code = Client::kRpcEvent;
+    o.content = Client::CallContent(viewId, method, args);
+    o.text = method;
+    o.args = args;
     outbox_.push_back(std::move(o));
     SendFront();
 }
@@ -58,28 +79,41 @@ void TurnManager::SendFront() {
         Outgoing& o = outbox_.front();
         if (o.request != 0 && !o.resend) return;
         bool sent;
-        if (!o.isMove()) {
-            if (o.props.empty()) o.props = {{"Turn", Turn() + 1}, {"TStart", client_.ServerTimestamp()}};
+        if (!o.isEvent()) {
+            if (o.kind == Outgoing::Kind::NewTurn && o.props.empty())
+                o.props = {{"Turn", Turn() + 1}, {"TStart", client_.ServerTimestamp()}};
             sent = client_.SetRoomProperties(o.props);
         } else {
-            if (o.turn < 0) o.turn = Turn();
+            if (o.content.isNull()) o.content = ValueMap{{"turn", Turn()}, {"move", o.text}};
             // Once: sent again, it would take the place the refused event waits for.
             if (o.code == kFinalMoveEvent && o.request == 0)
-                client_.SetRoomProperties({{"FToA" + std::to_string(client_.LocalActor()), o.turn}});
+                client_.SetRoomProperties(
+                    {{"FToA" + std::to_string(client_.LocalActor()), o.content.asMap().at("turn")}});
             RaiseOptions options;
             options.receivers = Receivers::All;
-            options.cache = CachePolicy::AddToRoomCache;
-            sent = client_.RaiseEvent(o.code, o.content(), options);
+            // Remote calls are never kept for later joiners.
+            options.cache = o.isMove() ? CachePolicy::AddToRoomCache : CachePolicy::DoNotCache;
+            sent = client_.RaiseEvent(o.code, o.content, options);
         }
         o.resend = false;
         if (sent) {
             o.request = client_.LastRequestId();
             return;
         }
-        engine::LogInfo("turn manager: not in the room; ", o.isMove() ? "move \"" + o.move + "\"" : "a new turn",
-                        " not sent");
+        engine::LogInfo("turn manager: not in the room; ", Describe(o), " not sent");
         outbox_.pop_front();
     }
+}
+
+std::string TurnManager::Describe(const Outgoing& o) {
+    switch (o.kind) {
+        case Outgoing::Kind::NewTurn: return "a new turn";
+        case Outgoing::Kind::Properties:
+            return "room properties " + (o.props.empty() ? std::string() : o.props.begin()->first.substr(0, 32));
+        case Outgoing::Kind::Move: return "move \"" + o.text.substr(0, 32) + "\"";
+        case Outgoing::Kind::Call: return "call " + o.text.substr(0, 32);
+    }
+    return {};
 }
 
 void TurnManager::OnRequestRefused(std::uint32_t requestId, MsgType, ResultCode code) {
@@ -90,25 +124,20 @@ void TurnManager::OnRequestRefused(std::uint32_t requestId, MsgType, ResultCode 
         o.resendAt = client_.ServerTimestamp() + kResendMs;
         return;
     }
-    if (o.isMove()) {
-        const std::string move = o.move;
-        const bool finished = o.code == kFinalMoveEvent;
-        engine::LogWarning("turn manager: the server refused move \"", move.substr(0, 32), "\": ", Name(code));
-        outbox_.pop_front();
-        listener_.OnMoveRefused(move, finished);
-    } else {
-        engine::LogWarning("turn manager: the server refused a new turn: ", Name(code));
-        outbox_.pop_front();
-    }
+    engine::LogWarning("turn manager: the server refused ", Describe(o), ": ", Name(code));
+    const Outgoing refused = std::move(o);
+    outbox_.pop_front();
+    if (refused.kind == Outgoing::Kind::Move) listener_.OnMoveRefused(refused.text, refused.code == kFinalMoveEvent);
+    if (refused.kind == Outgoing::Kind::Call) listener_.OnCallRefused(refused.text, refused.args);
     SendFront();
 }
 
 void TurnManager::OnEvent(int code, const Value& content, int sender) {
-    if (code != kMoveEvent && code != kFinalMoveEvent) return;
+    if (code != kMoveEvent && code != kFinalMoveEvent && code != Client::kRpcEvent) return;
     const bool ours = sender == client_.LocalActor() && !outbox_.empty() && outbox_.front().request != 0 &&
-                      outbox_.front().code == code && outbox_.front().content() == content;
+                      outbox_.front().code == code && outbox_.front().content == content;
     if (ours) outbox_.pop_front();  // in its place in the room's order, as every device has it
-    HandleMove(code, content, sender);
+    if (code != Client::kRpcEvent) HandleMove(code, content, sender);  // a call has run already
     if (ours) SendFront();
 }
 
@@ -135,14 +164,20 @@ void TurnManager::HandleMove(int code, const Value& content, int sender) {
     if (turn > 0 && static_cast<int>(finished_.size()) == client_.PlayerCount()) listener_.OnTurnCompleted(turn);
 }
 
+bool TurnManager::RelaysFront(const ValueMap& changed) const {
+    if (outbox_.empty() || outbox_.front().isEvent() || outbox_.front().request == 0) return false;
+    for (const auto& [key, value] : outbox_.front().props)
+        if (auto it = changed.find(key); it == changed.end() || !(it->second == value)) return false;
+    return true;
+}
+
 void TurnManager::OnRoomPropertiesUpdate(const ValueMap& changed) {
-    if (!changed.count("Turn")) return;
-    const bool ours = !outbox_.empty() && !outbox_.front().isMove() && outbox_.front().request != 0 &&
-                      changed.count("TStart") && changed.at("Turn") == outbox_.front().props.at("Turn") &&
-                      changed.at("TStart") == outbox_.front().props.at("TStart");
+    const bool ours = RelaysFront(changed);
     if (ours) outbox_.pop_front();
-    finished_.clear();
-    listener_.OnTurnBegins(Turn());
+    if (changed.count("Turn")) {
+        finished_.clear();
+        listener_.OnTurnBegins(Turn());
+    }
     if (ours) SendFront();
 }
 

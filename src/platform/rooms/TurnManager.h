@@ -7,8 +7,11 @@
 // the server relays it, in room order: a move the server refuses is handled
 // nowhere. This device's own turn operations travel one at a time: a move
 // waits for the relay of a turn begun before it, and a second move while one
-// is on its way is dropped. An operation the server refuses for its rate is
-// sent again a little later; any other refusal drops it (OnMoveRefused).
+// is on its way is dropped. A remote call to every device (the master's bot
+// moves) and a room-property update (its bot records) sent here take the same
+// road, in their place among them. An operation the server refuses for its
+// rate is sent again a little later; any other refusal drops it
+// (OnMoveRefused, OnCallRefused).
 
 #include <cstdint>
 #include <deque>
@@ -35,6 +38,13 @@ public:
     void BeginTurn();
     bool IsFinishedByMe() const;
     void SendMove(const std::string& move, bool finished);
+    // Remote call `method` of view `viewId`, run on every device, this one
+    // included, when the server relays it after this device's earlier turn
+    // operations.
+    void SendCall(int viewId, const std::string& method, const ValueArray& args);
+    // Room properties set, here and in the room, after this device's earlier
+    // turn operations; a refusal for the rate sends them again.
+    void SendProperties(const ValueMap& props);
     // A move of this device is on its way and has not come back yet.
     bool MoveOnItsWay() const;
     void SetTurnDuration(std::int32_t ms) { turnDurationMs_ = ms; }
@@ -48,20 +58,25 @@ public:
     void OnService() override;
 
 private:
-    // A turn begun (props) or a move (code, text), until the server relays it.
+    // A turn begun, a property update, a move or a remote call, until the server relays it.
     struct Outgoing {
-        ValueMap props;
-        int code = 0;
-        std::string move;
-        int turn = -1;              // taken when first sent
+        enum class Kind { NewTurn, Properties, Move, Call } kind = Kind::NewTurn;
+        ValueMap props;             // NewTurn: taken when first sent; Properties: given
+        int code = 0;               // Move, Call: the event's
+        Value content;              // Move: taken when first sent; Call: given
+        std::string text;           // the move, or the call's method
+        ValueArray args;            // Call
         std::uint32_t request = 0;  // 0: not on the wire yet
         bool resend = false;        // refused for the rate: again at resendAt
         std::int32_t resendAt = 0;
-        bool isMove() const { return code != 0; }
-        Value content() const { return ValueMap{{"turn", turn}, {"move", move}}; }
+        bool isMove() const { return kind == Kind::Move; }
+        bool isEvent() const { return kind == Kind::Move || kind == Kind::Call; }
     };
 
     void SendFront();
+    static std::string Describe(const Outgoing& o);
+    // `changed` is the server's relay of the oldest operation, a property update on the wire.
+    bool RelaysFront(const ValueMap& changed) const;
     void HandleMove(int code, const Value& content, int sender);
     int IntProperty(const std::string& key) const;
 

@@ -217,3 +217,51 @@ TEST_F(ThrottledTurns, AMoveRefusedForGoodIsHandledNowhereAndReported) {
     EXPECT_TRUE(boards[1].seen.empty());
     EXPECT_FALSE(tmA.MoveOnItsWay());
 }
+
+namespace {
+// View 1 on each client: "Play" writes what it was called with into that board's journal.
+struct Called {
+    engine::MethodRegistry view;
+    std::vector<std::string>* seen = nullptr;
+    void Register(Client& client, std::vector<std::string>& journal) {
+        seen = &journal;
+        view.AddRemote<std::string>("Play", [this](const std::string& what, const engine::CallInfo& info) {
+            seen->push_back("call " + std::to_string(info.senderActor) + " " + what);
+        });
+        client.RegisterView(1, &view);
+    }
+};
+}  // namespace
+
+TEST_F(ThrottledTurns, CallsAndPropertyUpdatesTravelWithTheTurnOperationsAndGoAgainAfterARateRefusal) {
+    struct Refusals : Board {
+        std::vector<std::string> refused;
+        void OnCallRefused(const std::string& method, const ValueArray& args) override {
+            refused.push_back(method + " " + std::to_string(args.size()));
+        }
+    };
+    Refusals sender;
+    TurnManager tmA(bed.client("a"), sender);
+    Called views[2];
+    for (int i = 0; i < 2; ++i) views[i].Register(bed.client(names[i]), i == 0 ? sender.seen : boards[i].seen);
+    Exhaust("a");
+    tmA.BeginTurn();
+    tmA.SendProperties({{"Bot", 7}});
+    tmA.SendCall(1, "Play", {"DiceValue_4"});
+    EXPECT_TRUE(sender.seen.empty());  // not run before the server has placed it in the room's order
+    bed.RunFor(200);
+    EXPECT_TRUE(boards[1].seen.empty());  // refused for the rate: run nowhere yet
+    ASSERT_TRUE(bed.RunUntil([&] { return boards[1].seen.size() >= 2; }, 5000));
+    bed.RunFor(50);
+    // Once on each device, the sender included, after the turn sent before it.
+    EXPECT_EQ(sender.Take(), (std::vector<std::string>{"begins 1", "call 1 DiceValue_4"}));
+    EXPECT_EQ(boards[1].Take(), (std::vector<std::string>{"begins 1", "call 1 DiceValue_4"}));
+    EXPECT_EQ(bed.client("b").RoomProperties().at("Bot"), Value(7));
+    // Refused for good (past the wire's event limit): reported, run nowhere.
+    tmA.SendCall(1, "Play", {std::string(kMaxString - 8, ' ')});
+    ASSERT_TRUE(bed.RunUntil([&] { return !sender.refused.empty(); }, 5000));
+    EXPECT_EQ(sender.refused, (std::vector<std::string>{"Play 1"}));
+    bed.RunFor(50);
+    EXPECT_TRUE(sender.seen.empty());
+    EXPECT_TRUE(boards[1].seen.empty());
+}
