@@ -100,13 +100,6 @@ Sdf Gift() {
     return P::Union(box, bow);
 }
 
-// The gift with its lid lifted and tilted off the box, a star rising out.
-Sdf GiftOpen() {
-    auto body = P::Subtract(P::RoundedRect(20, 52, 56, 34, 3), P::RoundedRect(44, 50, 8, 40, 0));
-    auto lid = P::Rotate(P::Subtract(P::RoundedRect(10, 22, 68, 14, 3), P::RoundedRect(40, 20, 8, 18, 0)), 44, 29, -18);
-    return P::Union(P::Union(body, lid), P::Star(58, 40, 9, 4, 5));
-}
-
 // Three quarters of a circle, its open end at the top right, with an arrow
 // head going round.
 Sdf Restart() {
@@ -181,7 +174,6 @@ void IconArt::Register(SpriteRegistry& registry) {
         {"Lock", Lock},
         {"User", User},
         {"Gift", Gift},
-        {"GiftOpen", GiftOpen},
         {"Timer", Timer},
         {"Restart", Restart},
         {"Gallery", Gallery},

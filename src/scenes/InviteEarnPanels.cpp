@@ -83,7 +83,7 @@ GameObject* BuildCountPanel(GameObject* screen) {
     SceneKit::Label(container, "count", "", 150, {0, 250}, {600, 180}, kAccent);
     GameObject* message = SceneKit::Make("MSG", container, {0, 120}, {800, 80});
     SceneKit::Label(message, "line1", "", 40, {}, {800, 80}, SceneKit::kInk);
-    Icon(container, "img", "Icon_Gift", {0, -50}, 220, engine::Color::FromBytes(245, 170, 40));
+    Icon(container, "img", "Gift_Closed", {0, -50}, 220);
     SceneKit::Label(container, "congratsMSG", "CONGRATULATIONS!", 48, {0, -210}, {800, 80}, kAccent);
     SceneKit::Button("RedeemNow", container, {0, -340}, {520, 120}, "Button_Green", "REDEEM NOW",
                      Handler(&ButtonController::OnRedeemClicked));

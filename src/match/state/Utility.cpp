@@ -102,8 +102,8 @@ void Utility::UseCatalogueArt() {
     for (int i = 1; art::Sprites::Has("Avatar_" + std::to_string(i)); ++i)
         AvatarSprites.push_back(art::Sprites::Get("Avatar_" + std::to_string(i)));
     DummyAvatarSprites = AvatarSprites;
-    giftBoxOpen = art::Sprites::Get("Icon_GiftOpen");
-    giftBoxClose = art::Sprites::Get("Icon_Gift");
+    giftBoxOpen = art::Sprites::Get("Gift_Open");
+    giftBoxClose = art::Sprites::Get("Gift_Closed");
     referralCodeRedeemed = art::Sprites::Get("Icon_Check");
     referralCodeNotRedeemed = art::Sprites::Get("Icon_Share");
     if (media::SpritePtr board = art::Sprites::Get("Board")) inviteShareImage = board->texture();
