@@ -49,7 +49,8 @@ inline DisplayRun WhereToRun() {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     // Tests run in parallel: "xvfb-run -a" can race for a display number, so
-    // each child picks its own from its process id, and another if taken.
+    // each child picks its own from its process id, and another if taken or
+    // if the server it started was not there for the child to open.
     int status = 0;
     std::string out;
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -57,7 +58,9 @@ inline DisplayRun WhereToRun() {
         out = Capture("xvfb-run -n " + std::to_string(display) + " -s '-screen 0 1024x768x24' '" + self +
                           "' --gtest_filter=" + info->test_suite_name() + "." + info->name(),
                       status);
-        if (out.find("Xvfb failed to start") == std::string::npos) break;
+        if (out.find("Xvfb failed to start") == std::string::npos &&
+            out.find("no X11 or Wayland display") == std::string::npos)
+            break;
     }
     if (out.find("[  SKIPPED ]") != std::string::npos) return {false, "skipped under xvfb-run:\n" + out};
     EXPECT_EQ(status, 0) << out;
