@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "frontend/IntroController.h"
 #include "scenes/BoardSceneParts.h"
+#include "scenes/SceneButtons.h"
 #include "scenes/SceneKit.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -70,6 +71,8 @@ GameObject* LeaderboardPanel::Build(GameObject* canvas) {
     close->GetComponent<ui::Button>()->onClick.AddListener([] {
         if (IntroController::_instance != nullptr) IntroController::_instance->HideLeaderboardScreen();
     });
+    GameObject* share = board::MakeIconButton("ShareButton", card, {-400, 710}, "Green", "Icon_Share", 100);
+    share->GetComponent<ui::Button>()->onClick.AddListener(Handler(&ButtonController::OnShareGamesClicked, "lb"));
     GameObject* header = SceneKit::Make("Columns", card, {0, 585}, {kRowWidth, 60});
     SceneKit::Label(header, "PlayerColumn", "PLAYER", 30, {-150, 0}, {300, 60}, SceneKit::kInk);
     SceneKit::Label(header, "WinColumn", "WINS", 30, {kWinX, 0}, {160, 60}, SceneKit::kInk);

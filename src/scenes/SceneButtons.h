@@ -1,5 +1,6 @@
 #pragma once
-// A click action that calls a handler of the scene's button dispatcher.
+// A click action that calls a handler of the scene's button dispatcher, with
+// the argument fixed in the binding when it takes one.
 
 #include <functional>
 
@@ -11,6 +12,13 @@ template <class R>
 std::function<void()> Handler(R (ButtonController::*handler)()) {
     return [handler] {
         if (ButtonController::_instance != nullptr) (ButtonController::_instance->*handler)();
+    };
+}
+
+template <class R, class Parameter, class Argument>
+std::function<void()> Handler(R (ButtonController::*handler)(Parameter), Argument argument) {
+    return [handler, argument] {
+        if (ButtonController::_instance != nullptr) (ButtonController::_instance->*handler)(argument);
     };
 }
 

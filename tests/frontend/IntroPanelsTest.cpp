@@ -17,6 +17,7 @@
 #include "net/LenientJson.h"
 #include "prefs/PlayerPrefs.h"
 #include "sdk/EventLog.h"
+#include "sdk/ShareSheet.h"
 #include "services/ThirdPartyController.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -120,6 +121,35 @@ TEST_F(IntroPanels, TheLeaderboardOpensOnlyWithItsReplyAndEveryPicture) {
     Tap("Canvas/LeaderboardButton");
     EXPECT_EQ(LastToast(), "Check Your Internet Connection");
     EXPECT_FALSE(Intro()._leaderboardScreen->activeSelf());
+}
+
+// The menu's share button and the leaderboard's each share the game with their
+// own remote text, and the screen they are on stays.
+TEST_F(IntroPanels, TheMenuAndTheLeaderboardShareTheGameWithTheirTexts) {
+    Record().introShareText = "Play Ludo with me";
+    Record().lbShareText = "I am on the leaderboard";
+    StoreLeaderboard(3, true);
+    const struct {
+        const char* button;
+        const char* text;
+        const char* event;
+        const char* screen;
+    } cases[] = {{"Canvas/ShareButton", "Play Ludo with me", "Share Clicked - Intro", "IntroScreen"},
+                 {"Canvas/LeaderboardScreen/LbObject/ShareButton", "I am on the leaderboard",
+                  "Share Clicked - Leaderboard", "LeaderboardScreen"}};
+    const auto& shares = sdk::ShareSheet::Current().opened();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        if (std::string(c.screen) == "LeaderboardScreen") Tap("Canvas/LeaderboardButton");
+        Settle(2);  // past the throttle of the share before
+        const std::size_t before = shares.size();
+        Tap(c.button);
+        Settle();
+        ASSERT_EQ(shares.size(), before + 1);
+        EXPECT_EQ(shares.back().text, c.text);
+        EXPECT_EQ(Events(c.event), 1);
+        EXPECT_EQ(GameObj::screenName, c.screen);
+    }
 }
 
 TEST_F(IntroPanels, TheMoreGamesListWaitsForTwoEntriesAndShowsEachGameOnceAtEveryOpening) {

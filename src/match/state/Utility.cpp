@@ -93,6 +93,16 @@ void Utility::Awake() {
 
 void Utility::Start() {
     if (FacebookSDK::_instance != nullptr) FacebookSDK::_instance->FacebookInit(false);
+    rootPath = app::Application::persistentDataPath();
+    SaveRoomShareImageToLocal();
+}
+
+void Utility::SaveRoomShareImageToLocal() {
+    const std::string path = rootPath + roomShareFileName;
+    std::error_code ec;
+    if (roomShareImage == nullptr || !app::Application::persistentDataUsable() || std::filesystem::exists(path, ec))
+        return;
+    media::PngCodec::WriteFile(*roomShareImage, path);
 }
 
 void Utility::UseCatalogueArt() {

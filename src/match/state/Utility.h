@@ -56,8 +56,11 @@ public:
     std::vector<std::string> FemaleAvatarNames, MaleAvatarNames;
 
     void Awake() override;
-    // Starts the social network's SDK without a login.
+    // Starts the social network's SDK without a login and keeps the room's
+    // share picture in the data folder.
     void Start() override;
+    // Writes the room's share picture once; a file already there stays.
+    void SaveRoomShareImageToLocal();
     void OnDestroy() override;
     // The pictures of the art catalogue ("Icon_User", the "Avatar_" list, the
     // bot avatars, the flags and the board as the room-share picture), the

@@ -6,7 +6,9 @@
 #include <functional>
 #include <regex>
 
+#include "app/Application.h"
 #include "fixtures/BoardFixture.h"
+#include "media/PngCodec.h"
 #include "media/Sprite.h"
 #include "media/Texture.h"
 #include "prefs/PlayerPrefs.h"
@@ -135,6 +137,29 @@ TEST(Utility, AFailedPictureWriteKeepsThePreferencesOnTheEarlierPicture) {
     EXPECT_EQ(PlayerPrefs::GetString("SAVED_IMAGE_PATH"), earlier);
     EXPECT_EQ(PlayerPrefs::GetString("SAVED_IMAGE_NAME"), "avatarProfilePic.png");
     EXPECT_NE(Utility::_obj->GetImageFromResource("avatarProfilePic.png"), nullptr);
+}
+
+// The room's share picture lands in the data folder at the first start and is
+// never replaced afterwards.
+TEST(Utility, TheRoomSharePictureIsWrittenOnceAtTheFirstStart) {
+    fixtures::BoardFixture board("LocalMode", 2);
+    Utility& utility = *Utility::_obj;
+    ASSERT_EQ(utility.rootPath, app::Application::persistentDataPath());
+    const std::string path = utility.rootPath + "/roomShare.png";
+    std::filesystem::remove(path);
+    auto first = std::make_shared<media::Texture>(3, 2);
+    first->SetPixel(2, 1, engine::Color(1, 0, 0));
+    utility.roomShareImage = first;
+    utility.SaveRoomShareImageToLocal();
+    auto written = media::PngCodec::ReadFile(path);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->pixels(), first->pixels());
+
+    utility.roomShareImage = std::make_shared<media::Texture>(5, 5);
+    utility.SaveRoomShareImageToLocal();
+    written = media::PngCodec::ReadFile(path);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->width(), 3) << "the file already there stays";
 }
 
 TEST(Utility, TheBoardsToastObjectIsNotHeldPastItsScene) {
