@@ -32,14 +32,21 @@ std::shared_ptr<media::Texture> Flag(const std::string& code) {
     p.Text(code, w / 2, h / 2 - 2, 22, Paint::Solid(Palette::Ink()));
     return p.Finish();
 }
-// A pale card with a question mark.
+// A pale card with a globe: no country chosen yet.
 std::shared_ptr<media::Texture> NoCountry() {
-    const float w = 144, h = 96;
+    const float w = 144, h = 96, cx = w / 2, cy = h / 2 - 2, r = 34;
     Painter p(static_cast<int>(w), static_cast<int>(h));
     auto card = P::RoundedRect(2, 2, w - 4, h - 6, 10);
     p.Shape(P::Offset(card, 0, 3), Paint::Solid(Palette::Shadow()), 3);
     p.Shape(card, Paint::Solid(Hex(0xD9DEE8)));
-    p.Text("?", w / 2, h / 2 - 2, 34, Paint::Solid(Palette::Ink()));
+    const auto globe = P::Circle(cx, cy, r);
+    p.Shape(globe, Paint::Vertical(Hex(0x4FA3F0), Hex(0x1D6FD8), cy - r, cy + r));
+    // The middle meridian and two more through the poles, the equator and two parallels.
+    Sdf lines = P::Union(P::RoundedRect(cx - 1.5f, cy - r, 3, 2 * r, 1), P::RoundedRect(cx - r, cy - 1.5f, 2 * r, 3, 1));
+    for (float side : {-1.f, 1.f}) lines = P::Union(lines, P::Ring(P::Circle(cx - side * 19, cy, 39), 1.5f));
+    for (float dy : {-17.f, 17.f}) lines = P::Union(lines, P::RoundedRect(cx - r, cy + dy - 1.25f, 2 * r, 2.5f, 1));
+    p.Shape(P::Intersect(globe, lines), Paint::Solid(Color{1, 1, 1, 0.85f}));
+    p.Shape(P::Ring(globe, 1.5f), Paint::Solid(Hex(0x1758B0)));
     return p.Finish();
 }
 }  // namespace
