@@ -1,6 +1,7 @@
 #include "art/IconArt.h"
 
 #include <cmath>
+#include <utility>
 
 #include "art/Palette.h"
 
@@ -134,6 +135,14 @@ Sdf Friends() {
     return P::Union(person(32, 30, 12), person(64, 30, 12));
 }
 
+// Four tiles: a list of other games.
+Sdf Games() {
+    Sdf tiles = P::RoundedRect(15, 15, 30, 30, 8);
+    for (const auto& [x, y] : {std::pair{51.f, 15.f}, {15.f, 51.f}, {51.f, 51.f}})
+        tiles = P::Union(tiles, P::RoundedRect(x, y, 30, 30, 8));
+    return tiles;
+}
+
 std::shared_ptr<media::Texture> Glyph(const Sdf& shape) {
     Painter p(IconArt::kSize, IconArt::kSize);
     p.Shape(shape, Paint::Solid(Color{1, 1, 1, 1}));
@@ -179,6 +188,7 @@ void IconArt::Register(SpriteRegistry& registry) {
         {"Gallery", Gallery},
         {"Camera", Camera},
         {"Friends", Friends},
+        {"Games", Games},
     };
     for (const auto& [name, shape] : glyphs) {
         auto make = shape;

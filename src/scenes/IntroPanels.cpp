@@ -19,7 +19,7 @@ void BuildIntroPanels(GameObject* canvas, IntroController& intro) {
     GameObject* leaderboard = board::MakeIconButton("LeaderboardButton", canvas, {430, -690}, "Blue", "Trophy_1", 130);
     SceneKit::Pin(leaderboard, {1, 0});
     leaderboard->GetComponent<ui::Button>()->onClick.AddListener(Handler(&ButtonController::OnLeaderboardClicked));
-    GameObject* moreGames = board::MakeIconButton("MoreGamesButton", canvas, {-430, -690}, "Green", "Icon_Plus", 130);
+    GameObject* moreGames = board::MakeIconButton("MoreGamesButton", canvas, {-430, -690}, "Green", "Icon_Games", 130);
     SceneKit::Pin(moreGames, {0, 0});
     moreGames->GetComponent<ui::Button>()->onClick.AddListener(Handler(&ButtonController::OnMoreGamesClicked));
     GameObject* share = board::MakeIconButton("ShareButton", canvas, {430, -560}, "Green", "Icon_Share", 130);

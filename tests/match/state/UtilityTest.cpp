@@ -139,9 +139,9 @@ TEST(Utility, AFailedPictureWriteKeepsThePreferencesOnTheEarlierPicture) {
     EXPECT_NE(Utility::_obj->GetImageFromResource("avatarProfilePic.png"), nullptr);
 }
 
-// The room's share picture lands in the data folder at the first start and is
-// never replaced afterwards.
-TEST(Utility, TheRoomSharePictureIsWrittenOnceAtTheFirstStart) {
+// The first frame names the data folder; the room's share picture lands there
+// once and is never replaced.
+TEST(Utility, TheRoomSharePictureGoesToTheDataFolderOnceAndIsNeverReplaced) {
     fixtures::BoardFixture board("LocalMode", 2);
     Utility& utility = *Utility::_obj;
     ASSERT_EQ(utility.rootPath, app::Application::persistentDataPath());
