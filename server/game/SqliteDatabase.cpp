@@ -18,10 +18,15 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
     ::chmod(path.c_str(), 0600);
     // The server is the file's only user: holding it saves the file locks of every
     // transaction and refuses a second server on the same folder.
-    Execute("PRAGMA locking_mode=EXCLUSIVE");
-    Execute("PRAGMA journal_mode=WAL");
-    Execute("PRAGMA synchronous=NORMAL");
-    Execute("PRAGMA foreign_keys=ON");
+    try {
+        Execute("PRAGMA locking_mode=EXCLUSIVE");
+        Execute("PRAGMA journal_mode=WAL");
+        Execute("PRAGMA synchronous=NORMAL");
+        Execute("PRAGMA foreign_keys=ON");
+    } catch (...) {
+        sqlite3_close(db_);  // no destructor runs for a constructor that throws
+        throw;
+    }
 }
 
 SqliteDatabase::~SqliteDatabase() {

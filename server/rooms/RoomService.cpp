@@ -16,13 +16,15 @@ std::string Who(const Session& s) { return (s.userId.empty() ? "?" : s.userId) +
 RoomService::RoomService(const Clock& clock, ServiceOptions options)
     : ctx_(clock, options), lastFlush_(clock.NowMs()) {}
 
-// A session in a room and the room's actor hold each other; sessions still
-// open when the service goes let go of their rooms so both are freed.
+// A session in a room and the room's actor hold each other, and so do a
+// session in the lobby and its namespace; sessions still open when the
+// service goes let go of both so that all are freed.
 RoomService::~RoomService() {
     for (auto& session : sessions_) {
         if (!session) continue;
         std::lock_guard sessionLock(session->mutex);
         session->room.reset();
+        session->ns.reset();
     }
 }
 

@@ -173,7 +173,7 @@ TEST_F(OfferData, PromotedGamesFromTheDocument) {
 }
 
 TEST_F(OfferData, PromotionSwitchedOffKeepsTheRest) {
-    DeviceWith(R"("isGamePromotionOn": 0, "isGamePromotionPopupCounter": 9, "androidPromotionalGames": [)" +
+    const auto device = DeviceWith(R"("isGamePromotionOn": 0, "isGamePromotionPopupCounter": 9, "androidPromotionalGames": [)" +
                Entry("app_id", "org.example.chess", "imageLink", Icon("/good.png"), R"(, "active": 1)") + "]");
     EXPECT_EQ(promotion->isGamePromotionOn, 0);
     EXPECT_EQ(promotion->isGamePromotionPopupCounter, 5);
