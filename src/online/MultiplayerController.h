@@ -307,7 +307,6 @@ public:
     // Pays this match's ending once; false (nothing paid) after the first.
     bool PayEnding(double coins);
     // This device's match has ended (an ending screen, the results, a removal): no other ending runs.
-    bool MatchEnded() const { return matchEnded_; }
     void EndMatch() { matchEnded_ = true; }
 
     // ---- departures and stalls (MultiplayerControllerDepartures.cpp) ----

@@ -4,69 +4,29 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
 #include "app/Application.h"
 #include "app/WallClock.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "fixtures/MatchServices.h"
 #include "fixtures/ScratchFolder.h"
 #include "frontend/IntroController.h"
-#include "host/HeadlessHost.h"
 #include "match/state/GameObj.h"
-#include "net/Reachability.h"
 #include "prefs/PlayerPrefs.h"
-#include "scenes/SceneRegistry.h"
-#include "screenshots/Camera.h"
+#include "screenshots/MenuWalk.h"
 #include "services/DailyRewardManager.h"
 #include "services/ReferEarnScreen.h"
 #include "services/ThirdPartyController.h"
-#include "ui/InputField.h"
 
 namespace {
 
-class RewardsWalk {
+// A named player's intro at a fixed time of day.
+class RewardsWalk : public screenshots::MenuWalk {
 public:
-    RewardsWalk() : host(Options()) {
-        scenes::RegisterAllScenes();
-        fixtures::MatchServices::ResetGameObj();
-        net::Reachability::SetOverride(net::NetworkReachability::ReachableViaLocalAreaNetwork);
-        camera = std::make_unique<screenshots::Camera>(host.device());
-        prefs::PlayerPrefs::SetString("m_pname", "Priya");
-        prefs::PlayerPrefs::SetString("UserCoins", "25000");
+    RewardsWalk() : MenuWalk(1080, 1920) {
         app::WallClock::SetSecondsOfDay(17 * 3600 + 42 * 60 + 5);
-        host.LoadScene(scenes::kFirstScene);
-        host.RunFor(1);
-        EXPECT_TRUE(host.RunUntil([] { return engine::SceneManager::GetActiveSceneName() == "IntroScreen"; }, 6));
-        host.RunFor(3);
+        ToTheIntro();
+        WaitFor("IntroScreen");
+        host.RunFor(2);
     }
-    ~RewardsWalk() {
-        camera.reset();
-        app::WallClock::UseSystemClock();
-        net::Reachability::SetOverride(std::nullopt);
-    }
-    void Tap(const std::string& path) {
-        ASSERT_TRUE(host.Tap(path)) << path;
-        host.RunFor(1);
-    }
-    void Back() {
-        host.PressBack();
-        host.RunFor(1);
-    }
-
-    fixtures::ScratchFolder folder;
-    host::HeadlessHost host;
-    std::unique_ptr<screenshots::Camera> camera;
-
-private:
-    host::HostOptions Options() {
-        host::HostOptions options;
-        options.settingsFile = folder.File("settings.json");
-        fixtures::ScratchFolder::Write(options.settingsFile, R"({"gameServerBaseAddress": "http://127.0.0.1:9/"})");
-        return options;
-    }
+    ~RewardsWalk() { app::WallClock::UseSystemClock(); }
 };
 
 TEST(Screenshots, DailyReward) {
